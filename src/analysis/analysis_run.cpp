@@ -1,0 +1,83 @@
+#include "analysis/analysis_run.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "analysis/dft_math.h"
+#include "analysis/sampling_math.h"
+
+namespace Analysis {
+namespace {
+
+using NumberText::ParseError;
+using Result = Expected<AnalysisResult, AnalysisError>;
+
+Result refuse(std::string message) { return Result::failure(AnalysisError{std::move(message)}); }
+
+std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+bool allFinite(const Sequence& values)
+{
+    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+}
+
+const char* functionName(double code) { return code == kCos ? "COS" : "SIN"; }
+
+}  // namespace
+
+Result runAnalysis(const TermArray& inputArray, std::int16_t inputTerm, std::string_view noOfSampleText,
+                   std::string_view samplingFrequencyText, const NumberText::NumberSettings& settings)
+{
+    const auto n = NumberText::parseInteger(noOfSampleText, settings);
+    if (!n) {
+        return refuse(n.error() == ParseError::notANumber
+                          ? "No of Sample: " + quoted(noOfSampleText) + " is not a number."
+                          : "No of Sample: " + quoted(noOfSampleText) + " is too large; it must be from 0 to 1001.");
+    }
+    if (*n < 0 || *n > kCapacity) {
+        return refuse("No of Sample: " + quoted(noOfSampleText) + " is outside 0 to 1001.");
+    }
+    const auto fs = NumberText::parseDouble(samplingFrequencyText, settings);
+    if (!fs) {
+        return refuse(fs.error() == ParseError::notANumber
+                          ? "Sampling Frequency (Hz): " + quoted(samplingFrequencyText) + " is not a number."
+                          : "Sampling Frequency (Hz): " + quoted(samplingFrequencyText) + " is too large or too small.");
+    }
+    if (inputTerm < 0 || inputTerm > kCapacity) {
+        return refuse("The term table is damaged: it counts " + NumberText::integerText(inputTerm) + " terms.");
+    }
+    if (*n > 0) {
+        for (int t = 0; t < inputTerm; ++t) {
+            const double code = inputArray[kFunctionCodeRow][t];
+            if ((code == kCos || code == kSin) && inputArray[kPeriodRow][t] * *fs == 0.0) {
+                return refuse("Term " + std::to_string(t + 1) + " (" + functionName(code) +
+                              ") cannot be sampled: its period times the sampling frequency is 0.");
+            }
+        }
+    }
+
+    AnalysisResult result;
+    result.noOfSample = *n;
+    result.samplingFrequency = *fs;
+    const auto samples = SamplingMath::sampleInput(inputArray, inputTerm, *n, *fs);
+    if (!samples || !allFinite(*samples)) {
+        return refuse("The samples of this signal are too large to compute; use smaller magnitudes.");
+    }
+    result.sampleArray = *samples;
+    const auto spectrum = DFTMath::calculateDFT(result.sampleArray, *n);
+    if (!spectrum || !allFinite(*spectrum)) {
+        return refuse("The spectrum of this signal is too large to compute; use smaller magnitudes.");
+    }
+    result.dftArray = *spectrum;
+    return result;
+}
+
+void storeResult(MainState& state, const AnalysisResult& result)
+{
+    state.noOfSample = result.noOfSample;
+    state.samplingFrequency = result.samplingFrequency;
+    state.sampleArray = result.sampleArray;
+    state.dftArray = result.dftArray;
+}
+
+}  // namespace Analysis

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "output/expected.h"
+#include "output/number_text.h"
+#include "signal/main_state.h"
+
+namespace Analysis {
+
+// N, fs and both sequences of one run, ready to be stored in MainState.
+struct AnalysisResult {
+    std::int16_t noOfSample = 0;
+    double samplingFrequency = 0.0;
+    Sequence sampleArray{};
+    Sequence dftArray{};
+};
+
+struct AnalysisError {
+    std::string message;  // for the user: which input and why
+};
+
+// Reads N and fs from their texts and computes both sequences; checks every limit first, so that a
+// refused run has changed nothing.
+Expected<AnalysisResult, AnalysisError> runAnalysis(const TermArray& inputArray, std::int16_t inputTerm,
+                                                    std::string_view noOfSampleText,
+                                                    std::string_view samplingFrequencyText,
+                                                    const NumberText::NumberSettings& settings);
+
+// Stores a run's results in the state.
+void storeResult(MainState& state, const AnalysisResult& result);
+
+}  // namespace Analysis

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "signal/main_state.h"
+
+namespace SamplingMath {
+
+// x[n] for n = 0..N-1 of the sum of the first inputTerm terms, sampled at fs; entries N..1000 are 0.
+// Empty when inputTerm or N lies outside 0..1001.
+std::optional<Sequence> sampleInput(const TermArray& inputArray, std::int16_t inputTerm,
+                                    std::int16_t noOfSample, double samplingFrequency);
+
+}  // namespace SamplingMath

@@ -1,0 +1,276 @@
+#include "output/number_text.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <system_error>
+
+namespace NumberText {
+namespace {
+
+constexpr std::int16_t kMinInt16 = std::numeric_limits<std::int16_t>::min();
+constexpr std::int16_t kMaxInt16 = std::numeric_limits<std::int16_t>::max();
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+bool startsWith(std::string_view text, std::string_view prefix)
+{
+    return !prefix.empty() && text.substr(0, prefix.size()) == prefix;
+}
+
+std::string_view trimBlanks(std::string_view text)
+{
+    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+// Size of the group at position index (0 = the group next to the decimal separator).
+int groupSize(const std::vector<int>& sizes, std::size_t index)
+{
+    const int size = index < sizes.size() ? sizes[index] : sizes.back();
+    return size > 0 ? size : std::numeric_limits<int>::max();
+}
+
+bool groupingOn(const NumberSettings& settings)
+{
+    return !settings.groupSizes.empty() && !settings.groupSeparator.empty() && settings.groupSizes[0] > 0;
+}
+
+std::string groupDigits(std::string_view digits, const NumberSettings& settings)
+{
+    if (!groupingOn(settings)) {
+        return std::string(digits);
+    }
+    // Cut groups off the right end, then join them left to right.
+    std::vector<std::string_view> groups;
+    std::size_t end = digits.size();
+    for (std::size_t g = 0; end > 0; ++g) {
+        const std::size_t size = std::min<std::size_t>(end, static_cast<std::size_t>(groupSize(settings.groupSizes, g)));
+        groups.push_back(digits.substr(end - size, size));
+        end -= size;
+    }
+    std::string out;
+    for (auto it = groups.rbegin(); it != groups.rend(); ++it) {
+        if (!out.empty()) out += settings.groupSeparator;
+        out += *it;
+    }
+    return out;
+}
+
+std::string markNegative(std::string body, NegativeForm form)
+{
+    switch (form) {
+    case NegativeForm::leadingMinus: return "-" + body;
+    case NegativeForm::leadingMinusSpace: return "- " + body;
+    case NegativeForm::trailingMinus: return body + "-";
+    case NegativeForm::trailingMinusSpace: return body + " -";
+    case NegativeForm::parentheses: return "(" + body + ")";
+    }
+    return "-" + body;
+}
+
+// Removes the regional negative mark, if the text carries it.
+bool stripNegativeForm(std::string_view& text, NegativeForm form)
+{
+    switch (form) {
+    case NegativeForm::parentheses:
+        if (text.size() >= 2 && text.front() == '(' && text.back() == ')') {
+            text = trimBlanks(text.substr(1, text.size() - 2));
+            return true;
+        }
+        return false;
+    case NegativeForm::trailingMinus:
+    case NegativeForm::trailingMinusSpace:
+        if (!text.empty() && text.back() == '-') {
+            text = trimBlanks(text.substr(0, text.size() - 1));
+            return true;
+        }
+        return false;
+    case NegativeForm::leadingMinusSpace:
+        if (!text.empty() && text.front() == '-') {
+            text = trimBlanks(text.substr(1));
+            return true;
+        }
+        return false;
+    case NegativeForm::leadingMinus:
+        return false;  // read with the plain sign below
+    }
+    return false;
+}
+
+// Reads the whole part, with group separators only where formatFixed would put them.
+bool readWholePart(std::string_view& text, const NumberSettings& settings, std::string& digits)
+{
+    std::vector<std::string> groups(1);
+    while (!text.empty()) {
+        if (isDigit(text.front())) {
+            groups.back() += text.front();
+            text.remove_prefix(1);
+        } else if (groupingOn(settings) && startsWith(text, settings.groupSeparator) &&
+                   !groups.back().empty() && text.size() > settings.groupSeparator.size() &&
+                   isDigit(text[settings.groupSeparator.size()])) {
+            text.remove_prefix(settings.groupSeparator.size());
+            groups.emplace_back();
+        } else {
+            break;
+        }
+    }
+    if (groups.size() > 1) {
+        // Every group but the leftmost has exactly its size; the leftmost is not longer than its own.
+        const std::size_t last = groups.size() - 1;
+        for (std::size_t i = 0; i <= last; ++i) {
+            const auto expected = static_cast<std::size_t>(groupSize(settings.groupSizes, last - i));
+            const bool fits = i == 0 ? groups[i].size() <= expected : groups[i].size() == expected;
+            if (!fits) return false;
+        }
+    }
+    for (const auto& group : groups) digits += group;
+    return true;
+}
+
+std::string readDigits(std::string_view& text)
+{
+    std::string digits;
+    while (!text.empty() && isDigit(text.front())) {
+        digits += text.front();
+        text.remove_prefix(1);
+    }
+    return digits;
+}
+
+Expected<double, ParseError> notANumber() { return Expected<double, ParseError>::failure(ParseError::notANumber); }
+
+}  // namespace
+
+NumberSettings englishUnitedStates() { return NumberSettings{}; }
+
+double roundHalfEven(double value)
+{
+    if (!std::isfinite(value)) return value;
+    const double floor = std::floor(value);
+    const double diff = value - floor;
+    if (diff < 0.5) return floor;
+    if (diff > 0.5) return floor + 1.0;
+    return std::fmod(floor, 2.0) == 0.0 ? floor : floor + 1.0;
+}
+
+std::string formatFixed(double value, int digits, const NumberSettings& settings)
+{
+    if (!std::isfinite(value)) {
+        return std::isnan(value) ? "NaN" : (value > 0 ? "Infinity" : markNegative("Infinity", settings.negativeForm));
+    }
+    digits = std::clamp(digits, 0, 20);
+    // Correctly rounded from the exact binary value, so ties of the printed digits go to even.
+    char buffer[400];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::abs(value), std::chars_format::fixed, digits);
+    const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    const std::size_t point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view fraction = point == std::string_view::npos ? std::string_view{} : text.substr(point + 1);
+
+    std::string body = whole == "0" && !settings.leadingZero ? std::string{} : groupDigits(whole, settings);
+    if (digits > 0) {
+        body += settings.decimalSeparator;
+        body += fraction;
+    }
+    const bool roundsToZero = text.find_first_not_of("0.") == std::string_view::npos;
+    if (std::signbit(value) && !roundsToZero) {
+        return markNegative(std::move(body), settings.negativeForm);
+    }
+    return body;
+}
+
+std::string doubleText(double value, const NumberSettings& settings)
+{
+    if (!std::isfinite(value)) return formatFixed(value, 0, settings);
+    if (value == 0.0) return "0";
+    // Fifteen significant digits, as %.15g: plain for exponents -5..14, exponent form beyond.
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+    std::string text(buffer, result.ptr);
+    std::string out;
+    const std::size_t e = text.find('e');
+    std::string mantissa = text.substr(0, e);
+    if (const std::size_t point = mantissa.find('.'); point != std::string::npos) {
+        mantissa.replace(point, 1, settings.decimalSeparator);
+    }
+    out = mantissa;
+    if (e != std::string::npos) {
+        // "1e+20" becomes "1E+20"; the exponent keeps at least two digits.
+        out += 'E';
+        out += text.substr(e + 1);
+    }
+    return out;
+}
+
+std::string integerText(std::int16_t value)
+{
+    char buffer[8];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+Expected<double, ParseError> parseDouble(std::string_view text, const NumberSettings& settings)
+{
+    text = trimBlanks(text);
+    bool negative = stripNegativeForm(text, settings.negativeForm);
+    if (!negative && !text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+
+    std::string number = negative ? "-" : "";
+    std::string whole;
+    if (!readWholePart(text, settings, whole)) return notANumber();
+    number += whole;
+    std::string fraction;
+    const bool hasPoint = startsWith(text, settings.decimalSeparator);
+    if (hasPoint) {
+        text.remove_prefix(settings.decimalSeparator.size());
+        fraction = readDigits(text);
+        number += '.';
+        number += fraction;
+    }
+    if (whole.empty() && fraction.empty()) return notANumber();
+    if (!text.empty() && (text.front() == 'e' || text.front() == 'E')) {
+        text.remove_prefix(1);
+        number += 'e';
+        if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+            number += text.front();
+            text.remove_prefix(1);
+        }
+        const std::string exponent = readDigits(text);
+        if (exponent.empty()) return notANumber();
+        number += exponent;
+    }
+    if (!text.empty()) return notANumber();
+
+    double value = 0.0;
+    const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (ec == std::errc::result_out_of_range) {
+        return Expected<double, ParseError>::failure(ParseError::outOfRange);
+    }
+    if (ec != std::errc{} || end != number.data() + number.size()) return notANumber();
+    return value;
+}
+
+Expected<std::int16_t, ParseError> roundInteger(double value)
+{
+    const double rounded = roundHalfEven(value);
+    if (!(rounded >= kMinInt16 && rounded <= kMaxInt16)) {
+        return Expected<std::int16_t, ParseError>::failure(ParseError::outOfRange);
+    }
+    return static_cast<std::int16_t>(rounded);
+}
+
+Expected<std::int16_t, ParseError> parseInteger(std::string_view text, const NumberSettings& settings)
+{
+    const auto value = parseDouble(text, settings);
+    if (!value) return Expected<std::int16_t, ParseError>::failure(value.error());
+    return roundInteger(*value);
+}
+
+}  // namespace NumberText

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "output/expected.h"
+
+namespace NumberText {
+
+enum class NegativeForm {
+    leadingMinus,       // -1.1
+    leadingMinusSpace,  // - 1.1
+    trailingMinus,      // 1.1-
+    trailingMinusSpace, // 1.1 -
+    parentheses,        // (1.1)
+};
+
+// The user's regional number settings. Texts are UTF-8; separators may be several bytes long.
+struct NumberSettings {
+    std::string decimalSeparator = ".";
+    std::string groupSeparator = ",";
+    // Digits per group, counted leftward from the decimal separator; the last size repeats.
+    // Empty means no grouping.
+    std::vector<int> groupSizes = {3};
+    bool leadingZero = true;
+    NegativeForm negativeForm = NegativeForm::leadingMinus;
+};
+
+// English (United States).
+NumberSettings englishUnitedStates();
+
+enum class ParseError { notANumber, outOfRange };
+
+std::string formatFixed(double value, int digits, const NumberSettings& settings);
+std::string doubleText(double value, const NumberSettings& settings);
+std::string integerText(std::int16_t value);
+
+Expected<double, ParseError> parseDouble(std::string_view text, const NumberSettings& settings);
+Expected<std::int16_t, ParseError> parseInteger(std::string_view text, const NumberSettings& settings);
+// Nearest whole number, halves to the even neighbour; out of range outside -32768..32767.
+Expected<std::int16_t, ParseError> roundInteger(double value);
+
+// Nearest whole number with halves to the even neighbour, as a double (no range limit).
+double roundHalfEven(double value);
+
+}  // namespace NumberText

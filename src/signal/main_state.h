@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+inline constexpr int kCapacity = 1001;  // terms in the table, and samples in a run
+
+// Rows of the term table.
+inline constexpr int kMagnitudeRow = 0;
+inline constexpr int kFunctionCodeRow = 1;
+inline constexpr int kPeriodRow = 2;
+
+// Function codes, stored as doubles in the function-code row.
+inline constexpr double kCos = 1.0;
+inline constexpr double kSin = 0.0;
+inline constexpr double kDc = -1.0;
+
+using TermArray = std::array<std::array<double, kCapacity>, 3>;  // [row][term]
+using Sequence = std::array<double, kCapacity>;
+
+enum class [[nodiscard]] TableStatus { ok, outsideTable, tableFull, countOutOfRange };
+
+// All state of the program: the term table and the results of the last analysis run.
+struct MainState {
+    TermArray inputArray{};
+    std::int16_t inputTerm = 0;
+    std::int16_t noOfSample = 0;
+    double samplingFrequency = 0.0;
+    Sequence sampleArray{};
+    Sequence dftArray{};
+
+    // Stores one cell; rows 0..2 and terms 0..1000 only. Leaves inputTerm alone.
+    TableStatus setInputArray(std::int16_t row, std::int16_t term, double value);
+    // Sets the number of terms in use; only 0..1001 is taken, so readers never leave the table.
+    TableStatus setInputTerm(std::int16_t count);
+    // Writes the term at index inputTerm and counts it; refused (no cell written) on a full table.
+    TableStatus appendTerm(double magnitude, double functionCode, double period);
+    void clearTerms();
+    void clearResults();
+};
