@@ -61,12 +61,12 @@ Result runAnalysis(const TermArray& inputArray, std::int16_t inputTerm, std::str
     result.samplingFrequency = *fs;
     const auto samples = SamplingMath::sampleInput(inputArray, inputTerm, *n, *fs);
     if (!samples || !allFinite(*samples)) {
-        return refuse("The samples of this signal are too large to compute; use smaller magnitudes.");
+        return refuse("The samples of this signal leave the range of numbers; use smaller magnitudes or less extreme periods.");
     }
     result.sampleArray = *samples;
     const auto spectrum = DFTMath::calculateDFT(result.sampleArray, *n);
     if (!spectrum || !allFinite(*spectrum)) {
-        return refuse("The spectrum of this signal is too large to compute; use smaller magnitudes.");
+        return refuse("The spectrum of this signal leaves the range of the transform; use smaller magnitudes.");
     }
     result.dftArray = *spectrum;
     return result;
