@@ -1,0 +1,71 @@
+#include "window/frm_main.h"
+
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+
+#include "window/line_element.h"
+#include "window/messages.h"
+#include "window/plot_surface.h"
+#include "window/twips.h"
+
+frmMain::frmMain(NumberText::NumberSettings settings, QString resultDirectory, QWidget* parent)
+    : QMainWindow(parent), settings_(std::move(settings)), resultDirectory_(std::move(resultDirectory))
+{
+    setWindowTitle(QStringLiteral("Karvex Fourier Analysis V0.1"));
+    auto* client = new QWidget;
+    client->setObjectName(QStringLiteral("client"));
+    c_ = buildControls(client);
+    menus_ = buildMenus(menuBar());
+    client->setFixedSize(pixelRect({0, 0, kControlsWidth, kClientHeight}, *this).size());
+    auto* scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setWidget(client);
+    setCentralWidget(scroll);
+
+    messageHook_ = [this](QMessageBox::Icon icon, const QString& title, const QString& text) {
+        QMessageBox box(icon, title, text, QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    };
+
+    connect(c_.cmdAdd, &QPushButton::clicked, this, &frmMain::add);
+    connect(c_.cmdTimeDomain, &QPushButton::clicked, this, &frmMain::timeDomain);
+    connect(c_.cmdFrequencyDomain, &QPushButton::clicked, this, &frmMain::frequencyDomain);
+    for (QAction* entry : menus_.mnuSample) {
+        const auto index = static_cast<std::int16_t>(entry->property("index").toInt());
+        connect(entry, &QAction::triggered, this, [this, index] { sample(index); });
+    }
+    connect(menus_.mnuClearEquation, &QAction::triggered, this, &frmMain::clearEquation);
+    connect(menus_.mnuClearResponse, &QAction::triggered, this, &frmMain::clearResponse);
+    connect(menus_.mnuAbout, &QAction::triggered, this, &frmMain::about);
+
+    placeRestored();
+    load();
+}
+
+void frmMain::load()
+{
+    // The horizontal axis lies at half the outer height of the plot, across its outer width.
+    const float axisY = static_cast<float>(kPlotHeight) / 2.0f;
+    c_.picResponse->lineXAxis()->setLine(QLineF(0, axisY, kPlotWidth, axisY));
+    (void)state_.setInputTerm(0);
+    // The three option buttons are one tab stop, held by the selected one.
+    c_.optFunction[0]->setFocus();
+}
+
+void frmMain::placeRestored()
+{
+    QSize size = pixelRect({0, 0, kClientWidth, kClientHeight}, *this).size();
+    size.rheight() += menuBar()->sizeHint().height();
+    resize(size);
+    if (const QScreen* shown = screen()) {
+        QRect frame(QPoint(), size);
+        frame.moveCenter(shown->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}

@@ -1,0 +1,180 @@
+// The commands of the window's buttons and menu entries. A command that a broken limit refuses
+// says why and changes nothing; one whose file or plot fails still shows what it could.
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QStringEncoder>
+#include <filesystem>
+
+#include "output/draw.h"
+#include "output/print_out.h"
+#include "output/result_file.h"
+#include "signal/samples.h"
+#include "window/frm_main.h"
+#include "window/messages.h"
+#include "window/plot_surface.h"
+#include "window/sample_targets.h"
+
+namespace {
+
+constexpr std::int16_t kFrequencyPlotCount = 1000;
+
+std::string utf8(const QString& text)
+{
+    return text.toStdString();
+}
+
+}  // namespace
+
+void frmMain::add()
+{
+    QStringList problems;
+    const std::optional<double> magnitude = readNumber(c_.txtMagnitude, QStringLiteral("Magnitude"), problems);
+    const double code = c_.optFunction[0]->isChecked() ? kCos : c_.optFunction[1]->isChecked() ? kSin : kDc;
+    const std::optional<double> period = readNumber(c_.txtPeriod, QStringLiteral("Period (sec)"), problems);
+    if (state_.inputTerm >= kCapacity) {
+        problems << Messages::tableFull();
+    }
+    if (!problems.isEmpty()) {
+        warn(problems);
+        return;
+    }
+    if (state_.appendTerm(*magnitude, code, *period) != TableStatus::ok) {
+        warn({Messages::tableFull()});
+        return;
+    }
+    showEquation();
+}
+
+void frmMain::timeDomain()
+{
+    showAnalysis(true);
+}
+
+void frmMain::frequencyDomain()
+{
+    showAnalysis(false);
+}
+
+void frmMain::showAnalysis(bool timeDomain)
+{
+    const std::optional<Analysis::AnalysisResult> run = checkedAnalysis();
+    if (!run) {
+        return;
+    }
+    clearResponse();
+    QStringList notes;
+    performAnalysis(*run, notes);
+    const auto listing = printOut::printResponse(state_.sampleArray, state_.dftArray, state_.noOfSample,
+                                                 timeDomain ? std::int16_t{-1} : std::int16_t{0}, settings_);
+    c_.txtResponse->setPlainText(QString::fromStdString(listing));
+    const Draw::PlotOutcome plot =
+        timeDomain ? Draw::drawResponse(*c_.picResponse, state_.sampleArray, state_.noOfSample,
+                                        state_.samplingFrequency, settings_)
+                   : Draw::drawResponse(*c_.picResponse, state_.dftArray, kFrequencyPlotCount,
+                                        state_.samplingFrequency, settings_);
+    if (plot != Draw::PlotOutcome::drawn) {
+        notes << Messages::plotProblem(plot);
+    }
+    warn(notes);
+}
+
+void frmMain::sample(std::int16_t index)
+{
+    // The example and its run are tried on a spare table first, so that a refused run leaves the
+    // window as it was.
+    MainState draftState = state_;
+    draftState.clearResults();
+    draftState.clearTerms();
+    SampleDraft draft(draftState);
+    if (!Sample::loadSample(index, draft)) {
+        return;
+    }
+    auto run = Analysis::runAnalysis(draftState.inputArray, draftState.inputTerm, draft.noOfSampleText,
+                                     draft.samplingFrequencyText, settings_);
+    if (!run) {
+        warn({QString::fromStdString(run.error().message)});
+        return;
+    }
+
+    clearEquation();
+    clearResponse();
+    WindowSampleTarget target(state_, c_.txtNoOfSample, c_.txtSamplingFrequency);
+    (void)Sample::loadSample(index, target);
+    showEquation();
+    QStringList notes;
+    performAnalysis(run.value(), notes);
+    warn(notes);
+}
+
+void frmMain::clearEquation()
+{
+    state_.clearResults();
+    state_.clearTerms();
+    c_.txtEquation->setPlainText(QString());
+}
+
+void frmMain::clearResponse()
+{
+    c_.txtResponse->setPlainText(QString());
+    c_.picResponse->clear();
+    state_.clearResults();
+}
+
+void frmMain::about()
+{
+    messageHook_(QMessageBox::NoIcon, Messages::kTitle, Messages::aboutText());
+}
+
+std::optional<double> frmMain::readNumber(const QLineEdit* box, const QString& field, QStringList& problems) const
+{
+    const QString text = box->text();
+    const auto number = NumberText::parseDouble(utf8(text), settings_);
+    if (!number) {
+        problems << Messages::fieldProblem(field, text, number.error());
+        return std::nullopt;
+    }
+    return number.value();
+}
+
+void frmMain::showEquation()
+{
+    c_.txtEquation->setPlainText(
+        QString::fromStdString(printOut::printEquation(state_.inputArray, state_.inputTerm, settings_)));
+}
+
+std::optional<Analysis::AnalysisResult> frmMain::checkedAnalysis()
+{
+    auto run = Analysis::runAnalysis(state_.inputArray, state_.inputTerm, utf8(c_.txtNoOfSample->text()),
+                                     utf8(c_.txtSamplingFrequency->text()), settings_);
+    if (!run) {
+        warn({QString::fromStdString(run.error().message)});
+        return std::nullopt;
+    }
+    return std::move(run.value());
+}
+
+void frmMain::performAnalysis(const Analysis::AnalysisResult& run, QStringList& notes)
+{
+    Analysis::storeResult(state_, run);
+    const ResultFile::HeaderTexts header{utf8(c_.txtEquation->toPlainText()), utf8(c_.txtSamplingFrequency->text()),
+                                         utf8(c_.txtNoOfSample->text())};
+    const std::string text =
+        ResultFile::resultFileText(header, state_.noOfSample, state_.sampleArray, state_.dftArray, settings_);
+    // The file is in the system's encoding. Where that has no "π" (a Windows code page), the
+    // encoder writes its replacement character instead.
+    QStringEncoder encoder(QStringConverter::System);
+    const QByteArray bytes = encoder(QString::fromStdString(text));
+    const auto written = ResultFile::writeResultFile(std::filesystem::path(resultDirectory_.toStdU16String()),
+                                                     std::string_view(bytes.constData(), bytes.size()));
+    if (!written) {
+        notes << Messages::writeFailure(written.error());
+    }
+}
+
+void frmMain::warn(const QStringList& notes)
+{
+    if (!notes.isEmpty()) {
+        messageHook_(QMessageBox::Warning, Messages::kTitle, notes.join(QStringLiteral("\n\n")));
+    }
+}

@@ -1,0 +1,53 @@
+#include "window/messages.h"
+
+#include <QDir>
+
+namespace Messages {
+
+QString aboutText()
+{
+    return QStringLiteral("The program demonstrate the digial superposition of several harmonic signal.")
+           + QStringLiteral("And plot the corresponding Fourier transform spectrums.")
+           + QStringLiteral("Users can add the harmonic function to the input stream. When program start,")
+           + QStringLiteral("it will perform sampling of the analogy input signal according the sampling")
+           + QStringLiteral("frequency and the number of sample of the input. After x[n] is obtained, the")
+           + QStringLiteral("further process is calculate the DFT X[k] of the input x[n]. Graphic in time")
+           + QStringLiteral("domain and frequnecy domain spectrums will also be ploted. ");
+}
+
+QString fieldProblem(const QString& field, const QString& text, NumberText::ParseError error)
+{
+    const QString why = error == NumberText::ParseError::outOfRange ? QStringLiteral("is too large or too small")
+                                                                    : QStringLiteral("is not a number");
+    return QStringLiteral("%1: \"%2\" %3.").arg(field, text, why);
+}
+
+QString tableFull()
+{
+    return QStringLiteral("The signal already has 1001 terms, as many as it can hold; no term was added.");
+}
+
+QString writeFailure(const ResultFile::WriteFailure& failure)
+{
+    const QString path = QDir::toNativeSeparators(QString::fromStdU16String(failure.path.u16string()));
+    return QStringLiteral("The results could not be written to %1: %2.")
+        .arg(path, QString::fromStdString(failure.reason));
+}
+
+QString plotProblem(Draw::PlotOutcome outcome)
+{
+    switch (outcome) {
+    case Draw::PlotOutcome::drawn:
+        return {};
+    case Draw::PlotOutcome::zeroSamplingFrequency:
+        return QStringLiteral("There is no plot: at a sampling frequency of 0 Hz the bars have no spacing.");
+    case Draw::PlotOutcome::stepOutOfRange:
+        return QStringLiteral("There is no plot: at this sampling frequency the bars would lie too far apart "
+                              "(500 / fs must lie between -32768 and 32767 twips).");
+    case Draw::PlotOutcome::countOutOfRange:
+        return QStringLiteral("There is no plot: the number of values lies outside 0 to 1001.");
+    }
+    return {};
+}
+
+}  // namespace Messages

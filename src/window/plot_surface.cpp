@@ -1,0 +1,76 @@
+#include "window/plot_surface.h"
+
+#include <QLabel>
+#include <QPainter>
+
+#include "window/line_element.h"
+#include "window/twips.h"
+
+PlotSurface::PlotSurface(QWidget* parent)
+    : QFrame(parent),
+      inner_(new QWidget(this)),
+      lineXAxis_(new LineElement(inner_)),
+      lineYAxis_(new LineElement(inner_)),
+      label5_(new QLabel(QStringLiteral("0"), inner_))
+{
+    // Sunken like a picture box; WinPanel fixes the border at 2 pixels.
+    setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    setFocusPolicy(Qt::StrongFocus);
+    lineXAxis_->setObjectName(QStringLiteral("LineXAxis"));
+    lineYAxis_->setObjectName(QStringLiteral("LineYAxis"));
+    label5_->setObjectName(QStringLiteral("Label5"));
+    label5_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label5_->setGeometry(pixelRect({480, 3120, 255, 375}, *this));
+    lineYAxis_->setLine(QLineF(720, 120, 720, 6000));
+    inner_->setGeometry(contentsRect());
+}
+
+void PlotSurface::clear()
+{
+    lines_.clear();
+    update();
+}
+
+void PlotSurface::setPenWidth(int pixels)
+{
+    penWidth_ = pixels;
+}
+
+float PlotSurface::innerWidth() const
+{
+    return static_cast<float>(pixelsToTwips(contentsRect().width(), logicalDpiX()));
+}
+
+float PlotSurface::innerHeight() const
+{
+    return static_cast<float>(pixelsToTwips(contentsRect().height(), logicalDpiY()));
+}
+
+void PlotSurface::drawLine(float x1, float y1, float x2, float y2)
+{
+    lines_.push_back({x1, y1, x2, y2, penWidth_});
+    update();
+}
+
+void PlotSurface::paintEvent(QPaintEvent* event)
+{
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    const QRect inside = contentsRect();
+    painter.setClipRect(inside);
+    painter.translate(inside.topLeft());
+    const double dpiX = logicalDpiX();
+    const double dpiY = logicalDpiY();
+    for (const Line& line : lines_) {
+        QPen pen(Qt::black, line.penWidth / devicePixelRatioF(), Qt::SolidLine, Qt::FlatCap);
+        painter.setPen(pen);
+        painter.drawLine(QPointF(twipsToPixels(line.x1, dpiX), twipsToPixels(line.y1, dpiY)),
+                         QPointF(twipsToPixels(line.x2, dpiX), twipsToPixels(line.y2, dpiY)));
+    }
+}
+
+void PlotSurface::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    inner_->setGeometry(contentsRect());
+}

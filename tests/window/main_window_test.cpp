@@ -1,0 +1,126 @@
+#include <QApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QTest>
+
+#include "window/line_element.h"
+#include "window_fixture.h"
+
+namespace {
+
+using MainWindow = WindowTest;
+
+TEST_F(MainWindow, OpensWithItsCaptionAndInitialTexts)
+{
+    EXPECT_EQ(window_->windowTitle(), "Karvex Fourier Analysis V0.1");
+    EXPECT_EQ(text("txtNoOfSample"), "4");
+    EXPECT_EQ(text("txtSamplingFrequency"), "100");
+    EXPECT_EQ(text("txtMagnitude"), "2");
+    EXPECT_EQ(text("txtPeriod"), "4");
+    EXPECT_TRUE(control<QRadioButton>("optFunction0")->isChecked());
+    EXPECT_FALSE(control<QRadioButton>("optFunction1")->isChecked());
+    EXPECT_FALSE(control<QRadioButton>("optFunction2")->isChecked());
+    EXPECT_EQ(text("txtEquation"), "");
+    EXPECT_EQ(text("txtResponse"), "");
+    EXPECT_EQ(state().inputTerm, 0);
+    EXPECT_TRUE(plotLines().empty());
+    EXPECT_FALSE(resultFile().has_value());
+}
+
+TEST_F(MainWindow, ShowsTheCaptionsOfItsButtonsLabelsAndMenus)
+{
+    const std::pair<const char*, const char*> captions[] = {
+        {"cmdAdd", "Add Harmonic Functions"},
+        {"optFunction0", "COS"},
+        {"optFunction1", "SIN"},
+        {"optFunction2", "DC"},
+        {"cmdTimeDomain", "Time Domain"},
+        {"cmdFrequencyDomain", "Frequency Domain"},
+        {"Label1", "No of Sample:"},
+        {"Label2", "Magnitude"},
+        {"Label3", "Period (sec)"},
+        {"Label4", "Calculation Result:"},
+        {"Label5", "0"},
+        {"Label6", "Sampling Frequency (Hz)"},
+        {"Label7", "The output data will be written to files txtDFT.txt"},
+    };
+    for (const auto& [name, caption] : captions) {
+        EXPECT_EQ(text(name), caption) << name;
+    }
+    EXPECT_TRUE(control<QLabel>("Label7")->font().italic());
+
+    QStringList bar;
+    for (const QAction* item : window_->menuBar()->actions()) {
+        bar << item->text();
+    }
+    EXPECT_EQ(bar, QStringList({"&Sample", "&ClearEquation", "&ClearResponse", "&About"}));
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_EQ(control<QAction>(QStringLiteral("mnuSample%1").arg(i))->text(), QStringLiteral("Sample%1").arg(i));
+    }
+}
+
+TEST_F(MainWindow, NamesTheControlsWithoutACaptionForScreenReaders)
+{
+    const std::pair<const char*, const char*> names[] = {
+        {"txtEquation", "Equation"},
+        {"txtNoOfSample", "No of Sample"},
+        {"txtMagnitude", "Magnitude"},
+        {"txtSamplingFrequency", "Sampling Frequency (Hz)"},
+        {"txtPeriod", "Period (sec)"},
+        {"txtResponse", "Calculation Result"},
+        {"picResponse", "Plot"},
+    };
+    for (const auto& [name, accessible] : names) {
+        EXPECT_EQ(control<QWidget>(name)->accessibleName(), accessible) << name;
+    }
+}
+
+TEST_F(MainWindow, PlacesTheAxesOnThePlot)
+{
+    EXPECT_EQ(control<LineElement>("LineXAxis")->line(), QLineF(0, 3068, 15016, 3068));
+    EXPECT_EQ(control<LineElement>("LineYAxis")->line(), QLineF(720, 120, 720, 6000));
+    auto* plot = control<PlotSurface>("picResponse");
+    // The outer size in pixels is the twips size at the screen's resolution.
+    EXPECT_EQ(plot->width(), qRound(15016 * plot->logicalDpiX() / 1440.0));
+    EXPECT_EQ(plot->height(), qRound(6136 * plot->logicalDpiY() / 1440.0));
+    EXPECT_LT(plot->innerWidth(), 15016.0f);
+    EXPECT_LT(plot->innerHeight(), 6136.0f);
+}
+
+struct TabCase {
+    const char* option;  // the selected option button, the one tab stop of the three
+    QStringList order;
+};
+
+class TabOrder : public WindowTest, public ::testing::WithParamInterface<TabCase> {};
+
+TEST_P(TabOrder, TabMovesThroughTheControlsByRisingTabIndex)
+{
+    const TabCase& c = GetParam();
+    click(c.option);
+    QStringList visited;
+    for (int i = 0; i <= c.order.size(); ++i) {
+        visited << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(visited, c.order + QStringList{c.order.front()});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OptionGroups, TabOrder,
+    ::testing::Values(TabCase{"optFunction0",
+                              {"optFunction0", "txtPeriod", "txtMagnitude", "cmdAdd", "cmdTimeDomain",
+                               "picResponse", "txtEquation", "cmdFrequencyDomain", "txtNoOfSample",
+                               "txtSamplingFrequency", "txtResponse"}},
+                      TabCase{"optFunction2",
+                              {"optFunction2", "cmdFrequencyDomain", "txtNoOfSample", "txtSamplingFrequency",
+                               "txtResponse", "txtPeriod", "txtMagnitude", "cmdAdd", "cmdTimeDomain",
+                               "picResponse", "txtEquation"}}));
+
+TEST_F(MainWindow, OpensWithTheFocusOnTheSelectedOption)
+{
+    EXPECT_EQ(QApplication::focusWidget(), control<QWidget>("optFunction0"));
+}
+
+}  // namespace

@@ -1,0 +1,97 @@
+#include "window_fixture.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include "output/number_text.h"
+
+WindowTest::WindowTest()
+{
+    openWindow(dir_.path());
+}
+
+void WindowTest::openWindow(const QString& directory)
+{
+    resultDirectory_ = directory;
+    window_ = std::make_unique<frmMain>(NumberText::englishUnitedStates(), directory);
+    window_->setMessageHook([this](QMessageBox::Icon icon, const QString& title, const QString& text) {
+        messages_.push_back({icon, title, text});
+    });
+    window_->show();
+    window_->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+}
+
+QString WindowTest::text(const QString& name) const
+{
+    QWidget* widget = control<QWidget>(name);
+    if (auto* line = qobject_cast<QLineEdit*>(widget)) return line->text();
+    if (auto* box = qobject_cast<QPlainTextEdit*>(widget)) return box->toPlainText();
+    if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->text();
+    ADD_FAILURE() << name.toStdString() << " has no text";
+    return {};
+}
+
+void WindowTest::type(const QString& name, const QString& text)
+{
+    QWidget* box = control<QWidget>(name);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, text);
+}
+
+void WindowTest::click(const QString& name)
+{
+    QTest::mouseClick(control<QAbstractButton>(name), Qt::LeftButton);
+}
+
+void WindowTest::choose(const QString& name)
+{
+    QMenuBar* bar = window_->menuBar();
+    QAction* entry = control<QAction>(name);
+    if (bar->actions().contains(entry)) {
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(entry).center());
+        return;
+    }
+    auto* menu = control<QMenu>(QStringLiteral("munSample"));
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+}
+
+const std::vector<PlotSurface::Line>& WindowTest::plotLines() const
+{
+    return control<PlotSurface>(QStringLiteral("picResponse"))->lines();
+}
+
+QString WindowTest::resultPath() const
+{
+    return resultDirectory_ + QStringLiteral("/ txtDFT.txt");
+}
+
+std::optional<QByteArray> WindowTest::resultFile() const
+{
+    QFile file(resultPath());
+    if (!file.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    return file.readAll();
+}
+
+void expectSameState(const MainState& actual, const MainState& expected)
+{
+    EXPECT_TRUE(actual.inputArray == expected.inputArray) << "the term table differs";
+    EXPECT_EQ(actual.inputTerm, expected.inputTerm);
+    EXPECT_EQ(actual.noOfSample, expected.noOfSample);
+    EXPECT_EQ(actual.samplingFrequency, expected.samplingFrequency);
+    EXPECT_TRUE(actual.sampleArray == expected.sampleArray) << "sampleArray differs";
+    EXPECT_TRUE(actual.dftArray == expected.dftArray) << "dftArray differs";
+}

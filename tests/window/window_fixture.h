@@ -1,0 +1,63 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <memory>
+#include <ostream>
+#include <optional>
+#include <vector>
+
+#include "window/frm_main.h"
+#include "window/plot_surface.h"
+
+// Readable failure output for Qt's strings.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+struct ShownMessage {
+    QMessageBox::Icon icon;
+    QString title;
+    QString text;
+};
+
+// A window shown offscreen that writes its result file into a directory of the test's own, with
+// English (United States) number settings and its message boxes caught instead of shown.
+class WindowTest : public ::testing::Test {
+protected:
+    WindowTest();
+
+    // Replaces the window by one that writes its result file into directory.
+    void openWindow(const QString& directory);
+
+    template <class T>
+    T* control(const QString& name) const
+    {
+        T* found = window_->findChild<T*>(name);
+        if (found == nullptr) {
+            ADD_FAILURE() << "no control " << name.toStdString();
+        }
+        return found;
+    }
+
+    QString text(const QString& name) const;   // of a text box or label
+    void type(const QString& name, const QString& text);  // replaces a text box's text by typing
+    void click(const QString& name);           // a button or option button
+    void choose(const QString& name);          // a menu-bar item or an entry of the Sample menu
+
+    const MainState& state() const { return window_->state(); }
+    const std::vector<PlotSurface::Line>& plotLines() const;
+    std::optional<QByteArray> resultFile() const;
+    QString resultPath() const;
+
+    QTemporaryDir dir_;
+    QString resultDirectory_;
+    std::unique_ptr<frmMain> window_;
+    std::vector<ShownMessage> messages_;
+};
+
+// Field by field, since the state has no comparison of its own.
+void expectSameState(const MainState& actual, const MainState& expected);
