@@ -15,10 +15,13 @@
 
 namespace {
 
+// MS Sans Serif is narrow; at 12 pt the usual free faces (Liberation Sans, DejaVu Sans) are too wide
+// for captions such as "Frequency Domain" in their boxes, Liberation Sans Narrow is not.
 QFont windowFont()
 {
     const QString preferred = QStringLiteral("MS Sans Serif");
-    const QString family = QFontDatabase::families().contains(preferred) ? preferred : QStringLiteral("Liberation Sans");
+    const QString family =
+        QFontDatabase::families().contains(preferred) ? preferred : QStringLiteral("Liberation Sans Narrow");
     QFont font(family, 12, QFont::Normal);
     font.setStyleHint(QFont::SansSerif);
     return font;

@@ -1,3 +1,4 @@
+#include <ostream>
 #include <QDir>
 #include <QFile>
 
@@ -12,6 +13,11 @@ struct AddCase {
     const char* period;
     QStringList message;
 };
+
+void PrintTo(const AddCase& c, std::ostream* out)
+{
+    *out << "magnitude \"" << c.magnitude << "\" period \"" << c.period << "\"";
+}
 
 class RefusedAdd : public WindowTest, public ::testing::WithParamInterface<AddCase> {};
 
@@ -67,6 +73,14 @@ struct RunCase {
     const char* button;
     const char* message;         // a part of the message
 };
+
+void PrintTo(const RunCase& c, std::ostream* out)
+{
+    *out << c.button << " N " << c.noOfSample << " fs " << c.samplingFrequency;
+    if (c.extraMagnitude != nullptr) {
+        *out << " magnitude " << c.extraMagnitude;
+    }
+}
 
 class RefusedRun : public WindowTest, public ::testing::WithParamInterface<RunCase> {};
 
@@ -145,6 +159,11 @@ struct PlotCase {
     const char* option;
     const char* message;  // a part of the message
 };
+
+void PrintTo(const PlotCase& c, std::ostream* out)
+{
+    *out << "fs " << c.samplingFrequency;
+}
 
 class ImpossiblePlot : public WindowTest, public ::testing::WithParamInterface<PlotCase> {};
 

@@ -1,3 +1,4 @@
+#include <ostream>
 #include <QLabel>
 #include <QRadioButton>
 
@@ -22,6 +23,11 @@ struct AddCase {
     double code;
     const char* equation;
 };
+
+void PrintTo(const AddCase& c, std::ostream* out)
+{
+    *out << c.option;
+}
 
 class AddWithOption : public WindowTest, public ::testing::WithParamInterface<AddCase> {};
 
@@ -100,6 +106,11 @@ struct SampleCase {
     const char* samplingFrequency;
     const char* equation;
 };
+
+void PrintTo(const SampleCase& c, std::ostream* out)
+{
+    *out << "Sample" << c.index;
+}
 
 class SampleEntry : public WindowTest, public ::testing::WithParamInterface<SampleCase> {};
 

@@ -1,3 +1,4 @@
+#include <ostream>
 #include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
@@ -60,6 +61,26 @@ TEST_F(MainWindow, ShowsTheCaptionsOfItsButtonsLabelsAndMenus)
     }
 }
 
+// Every caption is shown whole within its control's fixed size, in the face the window picked.
+TEST_F(MainWindow, NoCaptionIsClipped)
+{
+    for (const char* name : {"cmdAdd", "cmdTimeDomain", "cmdFrequencyDomain", "optFunction0", "optFunction1",
+                             "optFunction2"}) {
+        const QWidget* button = control<QWidget>(name);
+        EXPECT_LE(button->sizeHint().width(), button->width())
+            << name << " in " << QFontInfo(button->font()).family().toStdString();
+    }
+    for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7"}) {
+        const QLabel* label = control<QLabel>(name);
+        const QFontMetrics metrics(label->font());
+        for (const QString& word : label->text().split(' ')) {
+            EXPECT_LE(metrics.horizontalAdvance(word), label->contentsRect().width()) << name;
+        }
+        EXPECT_LE(label->heightForWidth(label->width()), label->height())
+            << name << " in " << QFontInfo(label->font()).family().toStdString();
+    }
+}
+
 TEST_F(MainWindow, NamesTheControlsWithoutACaptionForScreenReaders)
 {
     const std::pair<const char*, const char*> names[] = {
@@ -92,6 +113,11 @@ struct TabCase {
     const char* option;  // the selected option button, the one tab stop of the three
     QStringList order;
 };
+
+void PrintTo(const TabCase& c, std::ostream* out)
+{
+    *out << c.option;
+}
 
 class TabOrder : public WindowTest, public ::testing::WithParamInterface<TabCase> {};
 

@@ -1,3 +1,4 @@
+#include <ostream>
 #include <gtest/gtest.h>
 
 #include "window/qt_number_settings.h"
@@ -12,6 +13,11 @@ struct LocaleCase {
     std::string groupSeparator;
     std::vector<int> groupSizes;
 };
+
+void PrintTo(const LocaleCase& c, std::ostream* out)
+{
+    *out << QLocale(c.language, c.territory).name().toStdString() << (c.omitGroups ? " without groups" : "");
+}
 
 class NumberSettingsFrom : public ::testing::TestWithParam<LocaleCase> {};
 
