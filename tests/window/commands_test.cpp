@@ -1,8 +1,11 @@
 #include <ostream>
 #include <QLabel>
+#include <QMenu>
 #include <QRadioButton>
+#include <QTest>
 
 #include "window/line_element.h"
+#include "window/messages.h"
 #include "window_fixture.h"
 
 namespace {
@@ -172,6 +175,20 @@ TEST_F(Commands, SampleOneWritesItsWholeResultFile)
         expected << QStringLiteral("F[%1] = 0.00").arg(k);
     }
     EXPECT_EQ(resultFile(), lines(expected));
+}
+
+TEST_F(Commands, MenuAccessKeysReachTheCommands)
+{
+    QTest::keyClick(window_.get(), Qt::Key_S, Qt::AltModifier);
+    auto* menu = control<QMenu>("munSample");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    QTest::keyClick(menu, Qt::Key_Down);  // from Sample1, which the open menu highlights
+    QTest::keyClick(menu, Qt::Key_Return);
+    EXPECT_EQ(text("txtEquation"), QString::fromUtf8("1 + 2COS(2πn/4) + 1SIN(2πn/8)"));
+
+    QTest::keyClick(window_.get(), Qt::Key_A, Qt::AltModifier);
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_EQ(messages_[0].text, Messages::aboutText());
 }
 
 TEST_F(Commands, ClearEquationEmptiesTheSignalButKeepsWhatIsShown)

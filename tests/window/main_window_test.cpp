@@ -97,6 +97,14 @@ TEST_F(MainWindow, NamesTheControlsWithoutACaptionForScreenReaders)
     }
 }
 
+TEST_F(MainWindow, RestoredClientAreaIs11400By10620Twips)
+{
+    ASSERT_FALSE(window_->isMaximized());
+    const QWidget* client = window_->centralWidget();
+    EXPECT_EQ(client->width(), qRound(11400 * client->logicalDpiX() / 1440.0));
+    EXPECT_EQ(client->height(), qRound(10620 * client->logicalDpiY() / 1440.0));
+}
+
 TEST_F(MainWindow, PlacesTheAxesOnThePlot)
 {
     EXPECT_EQ(control<LineElement>("LineXAxis")->line(), QLineF(0, 3068, 15016, 3068));
