@@ -32,7 +32,7 @@ Result runAnalysis(const TermArray& inputArray, std::int16_t inputTerm, std::str
     if (!n) {
         return refuse(n.error() == ParseError::notANumber
                           ? "No of Sample: " + quoted(noOfSampleText) + " is not a number."
-                          : "No of Sample: " + quoted(noOfSampleText) + " is too large; it must be from 0 to 1001.");
+                          : "No of Sample: " + quoted(noOfSampleText) + " is outside 0 to 1001.");
     }
     if (*n < 0 || *n > kCapacity) {
         return refuse("No of Sample: " + quoted(noOfSampleText) + " is outside 0 to 1001.");

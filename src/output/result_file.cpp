@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <sys/stat.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace ResultFile {
@@ -67,14 +67,20 @@ Expected<Written, WriteFailure> writeResultFile(const std::filesystem::path& dir
 {
     using Result = Expected<Written, WriteFailure>;
     const std::filesystem::path target = directory / kFileName;
-    std::string temporary = (directory / " txtDFT.txt.XXXXXX").string();
-
-    const int fd = ::mkstemp(temporary.data());
+    // The temporary name is made unique with O_EXCL rather than mkstemp, so that the file gets the
+    // permissions of a plain create (the umask applies).
+    std::string temporary;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        temporary = (directory / (std::string(kFileName) + "." + std::to_string(::getpid()) + "." +
+                                  std::to_string(attempt) + ".tmp"))
+                        .string();
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) break;
+    }
     if (fd < 0) {
         return Result::failure(systemFailure(target, errno));
     }
-    // mkstemp makes the file private to the user; a result file is meant to be read by others too.
-    ::fchmod(fd, 0644);
 
     int error = 0;
     if (!writeAll(fd, bytes)) error = errno;

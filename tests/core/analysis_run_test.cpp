@@ -63,7 +63,7 @@ TEST(AnalysisRun, RefusesWithAMessageNamingTheInput)
         {MainState{}, "", "100", "No of Sample: \"\" is not a number."},
         {MainState{}, "1002", "100", "No of Sample: \"1002\" is outside 0 to 1001."},
         {MainState{}, "-1", "100", "No of Sample: \"-1\" is outside 0 to 1001."},
-        {MainState{}, "40000", "100", "No of Sample: \"40000\" is too large; it must be from 0 to 1001."},
+        {MainState{}, "40000", "100", "No of Sample: \"40000\" is outside 0 to 1001."},
         {MainState{}, "4", "1,5", "Sampling Frequency (Hz): \"1,5\" is not a number."},
         {MainState{}, "4", "1e999", "Sampling Frequency (Hz): \"1e999\" is too large or too small."},
         {table({{4, kDc, 1}, {2, kSin, 4}}), "4", "0",
