@@ -126,7 +126,9 @@ MainControls buildControls(QWidget* client)
 MainMenus buildMenus(QMenuBar* bar)
 {
     MainMenus m;
+    bar->setFont(windowFont());
     m.munSample = bar->addMenu(QStringLiteral("&Sample"));
+    m.munSample->setFont(windowFont());
     m.munSample->setObjectName(QStringLiteral("munSample"));
     for (int i = 0; i < 4; ++i) {
         QAction* entry = m.munSample->addAction(QStringLiteral("Sample%1").arg(i + 1));
