@@ -1,0 +1,430 @@
+// Drives the window through seeded random steps: texts from valid numbers to garbage typed into the
+// four boxes, options, every button and menu entry, the table filled to its 1001 terms and beyond.
+// After each step the window has to agree with a model of what it should hold. A failure names the
+// seed and the step; KARVEX_RANDOM_SEED (and KARVEX_RANDOM_STEPS) replay a run.
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QStringEncoder>
+#include <QTest>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "analysis/analysis_run.h"
+#include "output/print_out.h"
+#include "output/result_file.h"
+#include "window_fixture.h"
+
+namespace {
+
+using NumberText::NumberSettings;
+
+const std::array<QString, 4> kBoxes = {QStringLiteral("txtMagnitude"), QStringLiteral("txtPeriod"),
+                                       QStringLiteral("txtNoOfSample"), QStringLiteral("txtSamplingFrequency")};
+enum Box { magnitudeBox, periodBox, noOfSampleBox, samplingFrequencyBox };
+
+struct RunCase {
+    const char* settingsName;
+    std::uint64_t seed;
+};
+
+NumberSettings settingsNamed(const std::string& name)
+{
+    NumberSettings s = NumberText::englishUnitedStates();
+    if (name == "German") {
+        s.decimalSeparator = ",";
+        s.groupSeparator = ".";
+    } else if (name == "French") {
+        s.decimalSeparator = ",";
+        s.groupSeparator = "\u202f";
+    }
+    return s;
+}
+
+std::vector<RunCase> runCases()
+{
+    if (const char* seed = std::getenv("KARVEX_RANDOM_SEED")) {
+        const char* settings = std::getenv("KARVEX_RANDOM_SETTINGS");
+        return {{settings != nullptr ? settings : "English", std::strtoull(seed, nullptr, 10)}};
+    }
+    return {{"English", 20250101}, {"German", 4711}, {"French", 90210}};
+}
+
+int stepCount()
+{
+    const char* steps = std::getenv("KARVEX_RANDOM_STEPS");
+    return steps != nullptr ? std::atoi(steps) : 1000;
+}
+
+void PrintTo(const RunCase& c, std::ostream* out) { *out << c.settingsName << " seed " << c.seed; }
+
+bool sameLines(const std::vector<PlotSurface::Line>& a, const std::vector<PlotSurface::Line>& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& l, const auto& r) {
+        return l.x1 == r.x1 && l.y1 == r.y1 && l.x2 == r.x2 && l.y2 == r.y2 && l.penWidth == r.penWidth;
+    });
+}
+
+template <std::size_t N>
+bool allFinite(const std::array<double, N>& values)
+{
+    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+}
+
+// What a command may change: the state and everything the window shows or keeps.
+struct Snapshot {
+    MainState state;
+    QString equation;
+    QString listing;
+    std::array<QString, 4> boxes;
+    int option = 0;
+    std::vector<PlotSurface::Line> plot;
+    std::optional<QByteArray> file;
+    std::size_t messages = 0;
+};
+
+class RandomUse : public WindowTest, public ::testing::WithParamInterface<RunCase> {
+protected:
+    void SetUp() override
+    {
+        settings_ = settingsNamed(GetParam().settingsName);
+        window_ = std::make_unique<frmMain>(settings_, resultDirectory_);
+        window_->setMessageHook([this](QMessageBox::Icon icon, const QString& title, const QString& text) {
+            messages_.push_back({icon, title, text});
+        });
+        window_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+        rng_.seed(GetParam().seed);
+    }
+
+    std::string utf8(const QString& text) const { return text.toStdString(); }
+    QString number(double v, int digits) const
+    {
+        return QString::fromStdString(NumberText::formatFixed(v, digits, settings_));
+    }
+
+    int uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng_); }
+    template <std::size_t N>
+    QString pick(const std::array<const char*, N>& texts)
+    {
+        return QString::fromUtf8(texts[static_cast<std::size_t>(uniform(0, static_cast<int>(N) - 1))]);
+    }
+
+    // A text for a box: mostly numbers the box can take, then edges, separators and garbage.
+    QString randomText(Box box)
+    {
+        static constexpr std::array<const char*, 22> edges = {
+            "0", "-0", "1e308", "-1e308", "1e300", "1e-300", "1e-400", "1e999", "4.9e-324", "32767",
+            "32767.5", "-32768.5", "1001", "1002", "1000.5", "-1", "4.6", "0.001", "1e5", "", " ", "1e3"};
+        static constexpr std::array<const char*, 20> separators = {
+            "1,000", "1,5", "2.5.1", "1,234.5", ",5", "1.", ".", "1,0000", "(2)", "2-", " 12 ", "+7",
+            "1 2", "1\u202f000", "1.000,5", "12,34,567", "\u066b5", "--1", "1e", "e5"};
+        switch (uniform(0, 9)) {
+        case 0:
+        case 1:
+        case 2:
+        case 3:
+            switch (box) {  // sensible values, written as the settings write them
+            case magnitudeBox: return number(uniform(-100, 100) / 10.0, uniform(0, 2));
+            case periodBox: return number(uniform(1, 400) / 20.0, uniform(0, 3));
+            case noOfSampleBox: return QString::number(uniform(0, 10) == 0 ? uniform(900, 1001) : uniform(0, 64));
+            case samplingFrequencyBox: return number(uniform(1, 2000) / 10.0, uniform(0, 1));
+            }
+            break;
+        case 4:
+            return number(std::ldexp(uniform(-1000, 1000), uniform(-60, 60)), uniform(0, 6));
+        case 5:
+        case 6:
+            return pick(edges);
+        case 7:
+        case 8:
+            return pick(separators);
+        default:
+            break;
+        }
+        static const QString alphabet = QString::fromUtf8("0123456789.,-+eE ()abxyz\u03c0\u00fc\u20ac\u202f\u00a0'%&");
+        QString garbage;
+        for (int n = uniform(0, 12); n > 0; --n) garbage += alphabet[uniform(0, alphabet.size() - 1)];
+        return garbage;
+    }
+
+    // Types text key by key into a box, after selecting and deleting what it held.
+    void typeInto(Box box, const QString& text)
+    {
+        auto* edit = control<QLineEdit>(kBoxes[box]);
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        for (const QChar c : text) {
+            if (c.unicode() < 0x80) {
+                QTest::keyClick(edit, static_cast<char>(c.unicode()));
+            } else {
+                QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            }
+        }
+    }
+
+    Snapshot snapshot() const
+    {
+        Snapshot s;
+        s.state = state();
+        s.equation = text(QStringLiteral("txtEquation"));
+        s.listing = text(QStringLiteral("txtResponse"));
+        for (std::size_t i = 0; i < kBoxes.size(); ++i) s.boxes[i] = text(kBoxes[i]);
+        for (int i = 0; i < 3; ++i) {
+            if (control<QRadioButton>(QStringLiteral("optFunction%1").arg(i))->isChecked()) s.option = i;
+        }
+        s.plot = plotLines();
+        s.file = resultFile();
+        s.messages = messages_.size();
+        return s;
+    }
+
+    void expectSame(const Snapshot& actual, const Snapshot& expected) const
+    {
+        expectSameState(actual.state, expected.state);
+        EXPECT_EQ(actual.equation, expected.equation);
+        EXPECT_EQ(actual.listing, expected.listing);
+        for (std::size_t i = 0; i < kBoxes.size(); ++i) EXPECT_EQ(actual.boxes[i], expected.boxes[i]) << utf8(kBoxes[i]);
+        EXPECT_EQ(actual.option, expected.option);
+        EXPECT_TRUE(sameLines(actual.plot, expected.plot)) << "the plot changed";
+        EXPECT_TRUE(actual.file == expected.file) << "the result file changed";
+        EXPECT_EQ(actual.messages, expected.messages);
+    }
+
+    QByteArray fileBytes(const Snapshot& s) const
+    {
+        const ResultFile::HeaderTexts header{utf8(s.equation), utf8(s.boxes[samplingFrequencyBox]),
+                                             utf8(s.boxes[noOfSampleBox])};
+        const std::string text = ResultFile::resultFileText(header, s.state.noOfSample, s.state.sampleArray,
+                                                            s.state.dftArray, settings_);
+        QStringEncoder encoder(QStringConverter::System);
+        return encoder(QString::fromStdString(text));
+    }
+
+    QString equationOf(const MainState& s) const
+    {
+        return QString::fromStdString(printOut::printEquation(s.inputArray, s.inputTerm, settings_));
+    }
+
+    // The results of a run of the table and the boxes as they stand in s, if the window should take it.
+    auto runOf(const Snapshot& s) const
+    {
+        return Analysis::runAnalysis(s.state.inputArray, s.state.inputTerm, utf8(s.boxes[noOfSampleBox]),
+                                     utf8(s.boxes[samplingFrequencyBox]), settings_);
+    }
+
+    void expectResultsOf(const Snapshot& after, const Analysis::AnalysisResult& run) const
+    {
+        EXPECT_EQ(after.state.noOfSample, run.noOfSample);
+        EXPECT_EQ(after.state.samplingFrequency, run.samplingFrequency);
+        EXPECT_TRUE(after.state.sampleArray == run.sampleArray) << "sampleArray is not the run's";
+        EXPECT_TRUE(after.state.dftArray == run.dftArray) << "dftArray is not the run's";
+    }
+
+    void add(const Snapshot& before)
+    {
+        const auto magnitude = NumberText::parseDouble(utf8(before.boxes[magnitudeBox]), settings_);
+        const auto period = NumberText::parseDouble(utf8(before.boxes[periodBox]), settings_);
+        const bool taken = magnitude && period && before.state.inputTerm < kCapacity;
+        click(QStringLiteral("cmdAdd"));
+        const Snapshot after = snapshot();
+        Snapshot expected = before;
+        if (!taken) {
+            expected.messages += 1;  // the reason
+            expectSame(after, expected);
+            return;
+        }
+        const double codes[] = {kCos, kSin, kDc};
+        ASSERT_EQ(expected.state.appendTerm(*magnitude, codes[before.option], *period), TableStatus::ok);
+        expected.equation = equationOf(expected.state);
+        expectSame(after, expected);
+    }
+
+    void analysis(const Snapshot& before, bool timeDomain)
+    {
+        const auto run = runOf(before);
+        click(timeDomain ? QStringLiteral("cmdTimeDomain") : QStringLiteral("cmdFrequencyDomain"));
+        Snapshot after = snapshot();
+        if (!run) {
+            Snapshot expected = before;
+            expected.messages += 1;
+            expectSame(after, expected);
+            return;
+        }
+        ASSERT_LE(after.messages, before.messages + 1);  // at most why there is no plot
+        Snapshot expected = before;
+        Analysis::storeResult(expected.state, *run);
+        expected.listing = QString::fromStdString(printOut::printResponse(
+            run->sampleArray, run->dftArray, run->noOfSample, timeDomain ? std::int16_t{-1} : std::int16_t{0},
+            settings_));
+        expected.plot = after.plot;
+        expected.file = fileBytes(expected);
+        expected.messages = after.messages;
+        expectSame(after, expected);
+        expectedListing_ = expected.listing;
+        expectedFile_ = *expected.file;
+        lastRunWritten_ = true;
+    }
+
+    void sample(const Snapshot& before, int index)
+    {
+        choose(QStringLiteral("mnuSample%1").arg(index));
+        const Snapshot after = snapshot();
+        // The example's own run: the arrays are those of the table and the boxes that it left.
+        const auto run = runOf(after);
+        ASSERT_TRUE(run) << "the run of an example is refused: " << run.error().message;
+        expectResultsOf(after, *run);
+        EXPECT_EQ(after.equation, equationOf(after.state));
+        EXPECT_EQ(after.listing, "");
+        EXPECT_TRUE(after.plot.empty());
+        EXPECT_EQ(after.boxes[magnitudeBox], before.boxes[magnitudeBox]);
+        EXPECT_EQ(after.boxes[periodBox], before.boxes[periodBox]);
+        EXPECT_EQ(after.option, before.option);
+        EXPECT_EQ(after.messages, before.messages);
+        expectedListing_.clear();
+        expectedFile_ = fileBytes(after);
+        lastRunWritten_ = true;
+    }
+
+    void clearEquation(const Snapshot& before)
+    {
+        choose(QStringLiteral("mnuClearEquation"));
+        Snapshot expected = before;
+        expected.state.clearTerms();
+        expected.state.clearResults();
+        expected.equation.clear();
+        expectSame(snapshot(), expected);
+    }
+
+    void clearResponse(const Snapshot& before)
+    {
+        choose(QStringLiteral("mnuClearResponse"));
+        Snapshot expected = before;
+        expected.state.clearResults();
+        expected.listing.clear();
+        expected.plot.clear();
+        expectedListing_.clear();
+        expectSame(snapshot(), expected);
+    }
+
+    void about(const Snapshot& before)
+    {
+        choose(QStringLiteral("mnuAbout"));
+        Snapshot expected = before;
+        expected.messages += 1;
+        expectSame(snapshot(), expected);
+    }
+
+    // What holds after every step, whatever it was.
+    void expectInvariants()
+    {
+        const MainState& s = state();
+        ASSERT_GE(s.inputTerm, 0);
+        ASSERT_LE(s.inputTerm, kCapacity);
+        for (const auto& row : s.inputArray) EXPECT_TRUE(allFinite(row)) << "a term is not finite";
+        EXPECT_TRUE(allFinite(s.sampleArray)) << "sampleArray holds a value that is not finite";
+        EXPECT_TRUE(allFinite(s.dftArray)) << "dftArray holds a value that is not finite";
+        EXPECT_TRUE(std::isfinite(s.samplingFrequency));
+        EXPECT_EQ(text(QStringLiteral("txtResponse")), expectedListing_) << "the listing is not the last run's";
+        const auto file = resultFile();
+        ASSERT_EQ(file.has_value(), lastRunWritten_);
+        if (file) {
+            EXPECT_TRUE(*file == expectedFile_) << "the result file is not the last run's";
+        }
+    }
+
+    NumberSettings settings_;
+    std::mt19937_64 rng_;
+    QString expectedListing_;
+    QByteArray expectedFile_;
+    bool lastRunWritten_ = false;
+};
+
+TEST_P(RandomUse, EveryStepKeepsTheWindowConsistent)
+{
+    const RunCase& c = GetParam();
+    const int steps = stepCount();
+    // In every thousand steps one, drawn at random, fills the table to its capacity and tries a few
+    // terms more.
+    const int fillStep = uniform(0, 499);
+
+    for (int step = 0; step < steps; ++step) {
+        std::ostringstream where;
+        where << "step " << step << " of " << c.settingsName << " seed " << c.seed << "; replay with KARVEX_RANDOM_SEED="
+              << c.seed << " KARVEX_RANDOM_SETTINGS=" << c.settingsName << " KARVEX_RANDOM_STEPS=" << steps
+              << " --gtest_filter='*RandomUse*'";
+        SCOPED_TRACE(where.str());
+        const Snapshot before = snapshot();
+        const int kind = step % 1000 == fillStep ? -1 : uniform(0, 99);
+        std::string done;
+        if (kind == -1) {
+            done = "fill the table";
+            SCOPED_TRACE(done);
+            typeInto(magnitudeBox, number(uniform(1, 9), 0));
+            typeInto(periodBox, number(uniform(2, 40), 0));
+            const int clicks = kCapacity - state().inputTerm + uniform(1, 3);
+            for (int i = 0; i < clicks && !HasFailure(); ++i) add(snapshot());
+            EXPECT_EQ(state().inputTerm, kCapacity) << "the table was not filled";
+        } else if (kind < 36) {
+            const auto box = static_cast<Box>(uniform(0, 3));
+            const QString typed = randomText(box);
+            done = "type \"" + utf8(typed) + "\" into " + utf8(kBoxes[box]);
+            SCOPED_TRACE(done);
+            typeInto(box, typed);
+            Snapshot expected = before;
+            expected.boxes[box] = typed;
+            expectSame(snapshot(), expected);
+        } else if (kind < 44) {
+            const int option = uniform(0, 2);
+            done = "option " + std::to_string(option);
+            SCOPED_TRACE(done);
+            click(QStringLiteral("optFunction%1").arg(option));
+            Snapshot expected = before;
+            expected.option = option;
+            expectSame(snapshot(), expected);
+        } else if (kind < 66) {
+            done = "cmdAdd";
+            SCOPED_TRACE(done);
+            add(before);
+        } else if (kind < 88) {
+            const bool timeDomain = kind < 77;
+            done = timeDomain ? "cmdTimeDomain" : "cmdFrequencyDomain";
+            SCOPED_TRACE(done);
+            analysis(before, timeDomain);
+        } else if (kind < 92) {
+            const int index = uniform(1, 4);
+            done = "mnuSample" + std::to_string(index);
+            SCOPED_TRACE(done);
+            sample(before, index);
+        } else if (kind < 95) {
+            done = "mnuClearEquation";
+            SCOPED_TRACE(done);
+            clearEquation(before);
+        } else if (kind < 98) {
+            done = "mnuClearResponse";
+            SCOPED_TRACE(done);
+            clearResponse(before);
+        } else {
+            done = "mnuAbout";
+            SCOPED_TRACE(done);
+            about(before);
+        }
+        SCOPED_TRACE("after " + done);
+        expectInvariants();
+        if (HasFailure()) {
+            return;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomUse, ::testing::ValuesIn(runCases()), [](const auto& info) {
+    return std::string(info.param.settingsName) + "Seed" + std::to_string(info.param.seed);
+});
+
+}  // namespace
