@@ -1,8 +1,23 @@
 #include "analysis/dft_math.h"
 
+#include <omp.h>
+
+#include <algorithm>
 #include <cmath>
 
 namespace DFTMath {
+
+namespace {
+
+// Below this many (k, n) pairs (N < 64) a call costs less than starting the thread team.
+constexpr int kParallelPairs = 4096;
+
+// Past 8 threads N = 1001 gains little, while every extra thread is one more that the region's
+// closing barrier may have to wait for when another process holds its core (a whole scheduler
+// tick, several milliseconds, with the runtime's spinning wait). The sampler uses the same limit.
+constexpr int kMaxThreads = 8;
+
+}  // namespace
 
 std::optional<Sequence> calculateDFT(const Sequence& x, std::int16_t noOfSample)
 {
@@ -12,18 +27,30 @@ std::optional<Sequence> calculateDFT(const Sequence& x, std::int16_t noOfSample)
     }
     const double pi = 4.0 * std::atan(1.0);
     Sequence f{};
-    for (int k = 0; k < n; ++k) {
+    // Each k keeps its own sums in the order of n. The cosine and sine sums share one pass, so
+    // the compiler computes both from one sincos call (the same bits as separate calls).
+    const auto transformAt = [&](int k) {
+        const double step = 2.0 * pi * k;
         float re = 0.0f;
-        for (int i = 0; i < n; ++i) {
-            const double theta = ((2.0 * pi * k) * i) / n;
-            re = static_cast<float>(std::cos(theta) * x[i] + re);
-        }
         float im = 0.0f;
         for (int i = 0; i < n; ++i) {
-            const double theta = ((2.0 * pi * k) * i) / n;
+            const double theta = (step * i) / n;
+            re = static_cast<float>(std::cos(theta) * x[i] + re);
             im = static_cast<float>(std::sin(theta) * x[i] + im);
         }
         f[k] = std::pow(std::pow(double{re}, 2.0) + std::pow(double{im}, 2.0), 0.5);
+    };
+    if (n * n < kParallelPairs) {
+        for (int k = 0; k < n; ++k) {
+            transformAt(k);
+        }
+    } else {
+        // The k values are independent, so splitting them across threads changes no bit. Handing
+        // them out one at a time lets the other threads take over from one that is preempted.
+#pragma omp parallel for schedule(dynamic) num_threads(std::min(omp_get_max_threads(), kMaxThreads))
+        for (int k = 0; k < n; ++k) {
+            transformAt(k);
+        }
     }
     int j = 0;
     for (int k = n; k < kCapacity; ++k) {

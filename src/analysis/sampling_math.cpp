@@ -1,8 +1,21 @@
 #include "analysis/sampling_math.h"
 
+#include <omp.h>
+
+#include <algorithm>
 #include <cmath>
 
 namespace SamplingMath {
+
+namespace {
+
+// Below this many (sample, term) pairs a call costs less than starting the thread team.
+constexpr int kParallelPairs = 8192;
+
+// As in the transform: more threads gain little and risk waiting for a core held elsewhere.
+constexpr int kMaxThreads = 8;
+
+}  // namespace
 
 std::optional<Sequence> sampleInput(const TermArray& inputArray, std::int16_t inputTerm,
                                     std::int16_t noOfSample, double samplingFrequency)
@@ -12,7 +25,8 @@ std::optional<Sequence> sampleInput(const TermArray& inputArray, std::int16_t in
     }
     const double pi = 4.0 * std::atan(1.0);
     Sequence x{};
-    for (int n = 0; n < noOfSample; ++n) {
+    // Each sample sums its terms in table order.
+    const auto sampleAt = [&](int n) {
         double sum = 0.0;
         for (int t = 0; t < inputTerm; ++t) {
             const double code = inputArray[kFunctionCodeRow][t];
@@ -27,6 +41,18 @@ std::optional<Sequence> sampleInput(const TermArray& inputArray, std::int16_t in
             sum = v + sum;
         }
         x[n] = sum;
+    };
+    if (noOfSample * inputTerm < kParallelPairs) {
+        for (int n = 0; n < noOfSample; ++n) {
+            sampleAt(n);
+        }
+    } else {
+        // The samples are independent, so splitting them across threads changes no bit. Small
+        // chunks, so that a preempted thread holds up little.
+#pragma omp parallel for schedule(dynamic, 16) num_threads(std::min(omp_get_max_threads(), kMaxThreads))
+        for (int n = 0; n < noOfSample; ++n) {
+            sampleAt(n);
+        }
     }
     return x;
 }

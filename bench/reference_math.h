@@ -1,0 +1,68 @@
+#pragma once
+
+// The sampler and the transform as plain single-threaded loops, one statement per step of their
+// definition: separate cosine and sine passes, no hoisting, no fused sincos. The identity test
+// holds the product code to these bits and the benchmarks measure it against them. Inputs must
+// keep to the product's limits (0..1001 terms and samples, no COS or SIN term with period × fs = 0).
+
+#include <cmath>
+#include <cstdint>
+
+#include "signal/main_state.h"
+
+namespace Reference {
+
+inline Sequence sampleInput(const TermArray& inputArray, std::int16_t inputTerm, std::int16_t noOfSample,
+                            double samplingFrequency)
+{
+    const double pi = 4.0 * std::atan(1.0);
+    Sequence x;
+    for (double& entry : x) entry = 0.0;
+    for (std::int16_t n = 0; n < noOfSample; ++n) {
+        for (std::int16_t t = 0; t < inputTerm; ++t) {
+            const double c = inputArray[kFunctionCodeRow][t];
+            double v;
+            if (c == 1.0) {
+                const double theta = (2.0 * pi * n) / (inputArray[kPeriodRow][t] * samplingFrequency);
+                v = std::cos(theta) * inputArray[kMagnitudeRow][t];
+            } else if (c == 0.0) {
+                const double theta = (2.0 * pi * n) / (inputArray[kPeriodRow][t] * samplingFrequency);
+                v = std::sin(theta) * inputArray[kMagnitudeRow][t];
+            } else {
+                v = inputArray[kMagnitudeRow][t];
+            }
+            x[n] = v + x[n];
+        }
+    }
+    return x;
+}
+
+inline Sequence calculateDFT(const Sequence& x, std::int16_t noOfSample)
+{
+    const double pi = 4.0 * std::atan(1.0);
+    const std::int16_t n = noOfSample;
+    Sequence f;
+    for (double& entry : f) entry = 0.0;
+    for (std::int16_t k = 0; k < n; ++k) {
+        float re = 0.0f;
+        for (std::int16_t i = 0; i < n; ++i) {
+            const double theta = ((2.0 * pi * k) * i) / n;
+            re = static_cast<float>(std::cos(theta) * x[i] + static_cast<double>(re));
+        }
+        float im = 0.0f;
+        for (std::int16_t i = 0; i < n; ++i) {
+            const double theta = ((2.0 * pi * k) * i) / n;
+            im = static_cast<float>(std::sin(theta) * x[i] + static_cast<double>(im));
+        }
+        f[k] = std::pow(std::pow(static_cast<double>(re), 2.0) + std::pow(static_cast<double>(im), 2.0), 0.5);
+    }
+    std::int16_t j = 0;
+    for (std::int16_t k = n; k <= 1000; ++k) {
+        f[k] = f[j];
+        ++j;
+        if (j == n) j = 0;
+    }
+    return f;
+}
+
+}  // namespace Reference

@@ -1,0 +1,152 @@
+// The threaded sampler and transform against plain single-threaded loops of the same arithmetic:
+// every bit of every entry must agree, whatever the number of threads.
+#include <gtest/gtest.h>
+#include <omp.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "../../bench/reference_math.h"
+#include "analysis/dft_math.h"
+#include "analysis/sampling_math.h"
+#include "signal/main_state.h"
+#include "signal/samples.h"
+
+namespace {
+
+struct Table {
+    std::string name;
+    MainState state;
+    double fs;
+};
+
+struct ExampleTarget : Sample::SampleTarget {
+    MainState state;
+    std::string fs;
+    void setInputArray(std::int16_t row, std::int16_t term, double value) override
+    {
+        EXPECT_EQ(state.setInputArray(row, term, value), TableStatus::ok);
+    }
+    void setInputTerm(std::int16_t count) override { EXPECT_EQ(state.setInputTerm(count), TableStatus::ok); }
+    void setNoOfSampleText(const std::string&) override {}
+    void setSamplingFrequencyText(const std::string& text) override { fs = text; }
+};
+
+// A full table with every kind of code (2 counts as DC), signed magnitudes and signed periods,
+// none of them zero. Built from the engine's raw output, which the standard fixes bit for bit.
+MainState randomTable()
+{
+    std::mt19937 engine(20240611);
+    const double codes[] = {kCos, kSin, kDc, 2.0};
+    MainState s;
+    for (int t = 0; t < kCapacity; ++t) {
+        const double magnitude = (static_cast<int>(engine() % 20001) - 10000) / 1000.0;
+        const double code = codes[engine() % 4];
+        const double period = (static_cast<int>(engine() % 19999) - 9999 + 0.5) / 997.0;
+        EXPECT_EQ(s.appendTerm(magnitude, code, period), TableStatus::ok);
+    }
+    return s;
+}
+
+const std::vector<Table>& tables()
+{
+    static const std::vector<Table> all = [] {
+        std::vector<Table> t{{"empty", MainState{}, 0.0}};
+        for (std::int16_t i = 1; i <= 4; ++i) {
+            ExampleTarget target;
+            EXPECT_TRUE(Sample::loadSample(i, target));
+            t.push_back({"example " + std::to_string(i), target.state, std::stod(target.fs)});
+        }
+        t.push_back({"random 1001 terms", randomTable(), 1234.5});
+        return t;
+    }();
+    return all;
+}
+
+std::vector<int> threadCounts()
+{
+    std::vector<int> counts{1, 2, 3, omp_get_max_threads(), omp_get_num_procs()};
+    std::sort(counts.begin(), counts.end());
+    counts.erase(std::unique(counts.begin(), counts.end()), counts.end());
+    return counts;
+}
+
+constexpr std::int16_t kSampleCounts[] = {0, 1, 2, 3, 10, 100, 500, 1000, 1001};
+
+// Sets the threads of the following parallel regions; the former count comes back afterwards.
+class ThreadCount {
+public:
+    explicit ThreadCount(int count) : saved_(omp_get_max_threads()) { omp_set_num_threads(count); }
+    ~ThreadCount() { omp_set_num_threads(saved_); }
+    ThreadCount(const ThreadCount&) = delete;
+    ThreadCount& operator=(const ThreadCount&) = delete;
+
+private:
+    int saved_;
+};
+
+// Bitwise, so that -0.0 against 0.0 counts as a difference too.
+::testing::AssertionResult sameBits(const std::optional<Sequence>& actual, const Sequence& expected)
+{
+    if (!actual) {
+        return ::testing::AssertionFailure() << "no result";
+    }
+    for (int i = 0; i < kCapacity; ++i) {
+        if (std::memcmp(&(*actual)[i], &expected[i], sizeof(double)) != 0) {
+            return ::testing::AssertionFailure()
+                   << "first difference at index " << i << ": " << (*actual)[i] << " instead of " << expected[i];
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+TEST(ParallelIdentity, SamplerAtEveryThreadCount)
+{
+    for (const Table& table : tables()) {
+        for (std::int16_t n : kSampleCounts) {
+            const Sequence expected = Reference::sampleInput(table.state.inputArray, table.state.inputTerm, n, table.fs);
+            for (int threads : threadCounts()) {
+                ThreadCount scope(threads);
+                EXPECT_TRUE(sameBits(
+                    SamplingMath::sampleInput(table.state.inputArray, table.state.inputTerm, n, table.fs), expected))
+                    << table.name << ", N = " << n << ", " << threads << " threads";
+            }
+        }
+    }
+}
+
+TEST(ParallelIdentity, TransformOfEachTableAtEveryThreadCount)
+{
+    for (const Table& table : tables()) {
+        for (std::int16_t n : kSampleCounts) {
+            const Sequence x = Reference::sampleInput(table.state.inputArray, table.state.inputTerm, n, table.fs);
+            const Sequence expected = Reference::calculateDFT(x, n);
+            for (int threads : threadCounts()) {
+                ThreadCount scope(threads);
+                EXPECT_TRUE(sameBits(DFTMath::calculateDFT(x, n), expected))
+                    << table.name << ", N = " << n << ", " << threads << " threads";
+            }
+        }
+    }
+}
+
+TEST(ParallelIdentity, TransformAtEveryN)
+{
+    const Table& table = tables().back();
+    const Sequence x = Reference::sampleInput(table.state.inputArray, table.state.inputTerm, kCapacity, table.fs);
+    // The single-threaded reference runs for many N at once, or this sweep would take seconds.
+    std::vector<Sequence> expected(kCapacity + 1);
+#pragma omp parallel for schedule(dynamic)
+    for (int n = kCapacity; n >= 0; --n) {
+        expected[n] = Reference::calculateDFT(x, static_cast<std::int16_t>(n));
+    }
+    for (int n = 0; n <= kCapacity; ++n) {
+        EXPECT_TRUE(sameBits(DFTMath::calculateDFT(x, static_cast<std::int16_t>(n)), expected[n])) << "N = " << n;
+    }
+}
+
+}  // namespace
