@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <map>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "bench.h"
@@ -61,9 +60,9 @@ std::string micros(double seconds)
 
 void printSummary(const SummaryReporter& r)
 {
-    const unsigned hardware = std::thread::hardware_concurrency();
-    std::printf("\nSummary: wall time per call, reference = plain single-threaded loops; %u hardware threads, "
-                "%d OpenMP threads\n\n",
+    const auto hardware = static_cast<unsigned>(omp_get_num_procs());
+    std::printf("\nSummary: wall time per call, reference = plain single-threaded loops; T = %u hardware threads, "
+                "OpenMP default %d threads\n\n",
                 hardware, omp_get_max_threads());
     std::printf("| Benchmark | Reference (us) | Project (us) | Reference / project |\n");
     std::printf("|---|---:|---:|---:|\n");
@@ -86,22 +85,21 @@ void printSummary(const SummaryReporter& r)
                     ratio(reference, project).c_str());
     }
 
-    const double analysis = r.seconds("BM_CalculateDFT/N:1001") + r.seconds("BM_SampleInput/terms:1001");
+    const double transform = r.seconds("BM_CalculateDFT/N:1001");
+    const double analysis = transform + r.seconds("BM_SampleInput/terms:1001");
     const double command = r.seconds("BM_FrequencyDomainCommand");
     const double painted = r.seconds("BM_FrequencyDomainCommandAndPaint");
-    std::printf("| Frequency Domain command, N = 1001, 1001 terms | | %s | command / (transform + sampler) = %s |\n",
-                micros(command).c_str(), ratio(command, analysis).c_str());
-    std::printf("| The same command with the window's repaint | | %s | (command + paint) / (transform + sampler) = %s |\n",
-                micros(painted).c_str(), ratio(painted, analysis).c_str());
+    std::printf("\n| N = 1001, 1001 terms | Time (us) | Transform + sampler (us) | Ratio |\n");
+    std::printf("|---|---:|---:|---:|\n");
+    std::printf("| Frequency Domain command | %s | %s | %s |\n", micros(command).c_str(), micros(analysis).c_str(),
+                ratio(command, analysis).c_str());
+    std::printf("| The command and the window's repaint | %s | %s | %s |\n", micros(painted).c_str(),
+                micros(analysis).c_str(), ratio(painted, analysis).c_str());
 
-    const double speedTarget = 0.6 * std::min(hardware, 8u);
-    const double speed =
-        r.seconds("BM_CalculateDFT/N:1001") > 0.0
-            ? r.seconds("BM_ReferenceDFT/N:1001") / r.seconds("BM_CalculateDFT/N:1001")
-            : 0.0;
-    std::printf("\nTargets: transform at N = 1001 %.2f x faster than the reference (at least 0.6 x min(T, 8) = %.1f)",
-                speed, speedTarget);
-    std::printf("; command %s x transform + sampler (at most 1.5)\n", ratio(command, analysis).c_str());
+    std::printf("\nTargets: transform at N = 1001 %s x faster than the reference (at least 0.6 x min(T, 8) = %.1f); "
+                "command %s x transform + sampler (at most 1.5)\n",
+                ratio(r.seconds("BM_ReferenceDFT/N:1001"), transform).c_str(), 0.6 * std::min(hardware, 8u),
+                ratio(command, analysis).c_str());
     std::printf("Peak memory of the process (ru_maxrss): %.1f MiB\n", Bench::peakMemoryMiB());
 }
 
