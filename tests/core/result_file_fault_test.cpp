@@ -110,22 +110,28 @@ bool writeProcFile(const char* path, const std::string& text)
     return static_cast<bool>(out);
 }
 
-// A tmpfs over dir, seen by this process alone. Root gets a mount namespace of its own; anyone else
-// first needs a user namespace, which not every system allows, with its own user mapped to itself
-// so that it may create files on the tmpfs.
-std::string mountPrivateTmpfs(const fs::path& dir, const char* options)
+// Enters a user namespace in which the process's user is itself, with the rights to mount there.
+std::string enterUserNamespace()
 {
     const uid_t uid = ::geteuid();
     const gid_t gid = ::getegid();
-    if (uid != 0) {
-        if (::unshare(CLONE_NEWUSER) != 0) return failed("cannot enter a user namespace of its own");
-        if (!writeProcFile("/proc/self/setgroups", "deny") ||
-            !writeProcFile("/proc/self/uid_map", std::to_string(uid) + " " + std::to_string(uid) + " 1") ||
-            !writeProcFile("/proc/self/gid_map", std::to_string(gid) + " " + std::to_string(gid) + " 1")) {
-            return "cannot map the user into its user namespace";
-        }
+    if (::unshare(CLONE_NEWUSER) != 0) return failed("cannot enter a user namespace of its own");
+    if (!writeProcFile("/proc/self/setgroups", "deny") ||
+        !writeProcFile("/proc/self/uid_map", std::to_string(uid) + " " + std::to_string(uid) + " 1") ||
+        !writeProcFile("/proc/self/gid_map", std::to_string(gid) + " " + std::to_string(gid) + " 1")) {
+        return "cannot map the user into its user namespace";
     }
-    if (::unshare(CLONE_NEWNS) != 0) return failed("cannot enter a mount namespace of its own");
+    return {};
+}
+
+// A tmpfs over dir, seen by this process alone, in a mount namespace of its own. Without the right
+// to make one (not root, or root in a container without CAP_SYS_ADMIN) a user namespace may give it.
+std::string mountPrivateTmpfs(const fs::path& dir, const char* options)
+{
+    if (::geteuid() != 0 || ::unshare(CLONE_NEWNS) != 0) {
+        if (std::string problem = enterUserNamespace(); !problem.empty()) return problem;
+        if (::unshare(CLONE_NEWNS) != 0) return failed("cannot enter a mount namespace of its own");
+    }
     if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
         return failed("cannot make the mounts private");
     }
