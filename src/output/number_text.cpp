@@ -44,19 +44,22 @@ std::string groupDigits(std::string_view digits, const NumberSettings& settings)
     if (!groupingOn(settings)) {
         return std::string(digits);
     }
-    // Cut groups off the right end, then join them left to right.
-    std::vector<std::string_view> groups;
-    std::size_t end = digits.size();
-    for (std::size_t g = 0; end > 0; ++g) {
-        const std::size_t size = std::min<std::size_t>(end, static_cast<std::size_t>(groupSize(settings.groupSizes, g)));
-        groups.push_back(digits.substr(end - size, size));
-        end -= size;
-    }
+    // Built right to left, then turned round: a separator is inserted each time a group is full.
+    const std::string& separator = settings.groupSeparator;
     std::string out;
-    for (auto it = groups.rbegin(); it != groups.rend(); ++it) {
-        if (!out.empty()) out += settings.groupSeparator;
+    out.reserve(digits.size() * (1 + separator.size()));
+    std::size_t group = 0;
+    int filled = 0;
+    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+        if (filled == groupSize(settings.groupSizes, group)) {
+            out.append(separator.rbegin(), separator.rend());
+            ++group;
+            filled = 0;
+        }
         out += *it;
+        ++filled;
     }
+    std::reverse(out.begin(), out.end());
     return out;
 }
 

@@ -162,11 +162,15 @@ void frmMain::performAnalysis(const Analysis::AnalysisResult& run, QStringList& 
     const std::string text =
         ResultFile::resultFileText(header, state_.noOfSample, state_.sampleArray, state_.dftArray, settings_);
     // The file is in the system's encoding. Where that has no "π" (a Windows code page), the
-    // encoder writes its replacement character instead.
+    // encoder writes its replacement character instead. The text is UTF-8 already where the system
+    // encoding is UTF-8, as it always is for Qt on Unix.
     QStringEncoder encoder(QStringConverter::System);
-    const QByteArray bytes = encoder(QString::fromStdString(text));
-    const auto written = ResultFile::writeResultFile(std::filesystem::path(resultDirectory_.toStdU16String()),
-                                                     std::string_view(bytes.constData(), bytes.size()));
+    const bool systemIsUtf8 = qstrcmp(encoder.name(), "UTF-8") == 0;
+    const QByteArray encoded = systemIsUtf8 ? QByteArray() : encoder(QString::fromStdString(text));
+    const std::string_view bytes =
+        systemIsUtf8 ? std::string_view(text) : std::string_view(encoded.constData(), encoded.size());
+    const auto written =
+        ResultFile::writeResultFile(std::filesystem::path(resultDirectory_.toStdU16String()), bytes);
     if (!written) {
         notes << Messages::writeFailure(written.error());
     }

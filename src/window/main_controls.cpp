@@ -109,6 +109,11 @@ MainControls buildControls(QWidget* client)
     italic.setItalic(true);
     label7->setFont(italic);
     c.txtResponse = multiLineBox(client, "txtResponse", QStringLiteral("Calculation Result"), {120, 2760, 15015, 1335});
+    // A listing of 1001 values is one long line of digits; laying it out without text shaping
+    // halves the time it takes, and digits and commas look the same either way.
+    QFont listing = c.txtResponse->font();
+    listing.setStyleStrategy(QFont::PreferNoShaping);
+    c.txtResponse->setFont(listing);
     c.picResponse = place(new PlotSurface(client), "picResponse", {120, 4200, kPlotWidth, kPlotHeight});
     c.picResponse->setAccessibleName(QStringLiteral("Plot"));
 
