@@ -1,6 +1,7 @@
 #include "output/number_text.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -39,40 +40,53 @@ bool groupingOn(const NumberSettings& settings)
     return !settings.groupSizes.empty() && !settings.groupSeparator.empty() && settings.groupSizes[0] > 0;
 }
 
-std::string groupDigits(std::string_view digits, const NumberSettings& settings)
+// Appends digits with the group separator between the groups that the group sizes give.
+void appendGrouped(std::string& out, std::string_view digits, const NumberSettings& settings)
 {
     if (!groupingOn(settings)) {
-        return std::string(digits);
+        out += digits;
+        return;
     }
-    // Built right to left, then turned round: a separator is inserted each time a group is full.
-    const std::string& separator = settings.groupSeparator;
-    std::string out;
-    out.reserve(digits.size() * (1 + separator.size()));
-    std::size_t group = 0;
-    int filled = 0;
-    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
-        if (filled == groupSize(settings.groupSizes, group)) {
-            out.append(separator.rbegin(), separator.rend());
-            ++group;
-            filled = 0;
-        }
-        out += *it;
-        ++filled;
+    // The groups are counted off from the right; the leftmost one takes what is left over.
+    std::size_t groupCount = 0;
+    std::size_t counted = 0;
+    std::array<std::size_t, 400> sizes{};
+    while (counted < digits.size() && groupCount < sizes.size()) {
+        const auto size = std::min<std::size_t>(digits.size() - counted,
+                                                static_cast<std::size_t>(groupSize(settings.groupSizes, groupCount)));
+        sizes[groupCount++] = size;
+        counted += size;
     }
-    std::reverse(out.begin(), out.end());
-    return out;
+    std::size_t at = 0;
+    for (std::size_t g = groupCount; g-- > 0;) {
+        if (at > 0) out += settings.groupSeparator;
+        out += digits.substr(at, sizes[g]);
+        at += sizes[g];
+    }
 }
 
-std::string markNegative(std::string body, NegativeForm form)
+std::string_view negativePrefix(NegativeForm form)
 {
     switch (form) {
-    case NegativeForm::leadingMinus: return "-" + body;
-    case NegativeForm::leadingMinusSpace: return "- " + body;
-    case NegativeForm::trailingMinus: return body + "-";
-    case NegativeForm::trailingMinusSpace: return body + " -";
-    case NegativeForm::parentheses: return "(" + body + ")";
+    case NegativeForm::leadingMinus: return "-";
+    case NegativeForm::leadingMinusSpace: return "- ";
+    case NegativeForm::parentheses: return "(";
+    case NegativeForm::trailingMinus:
+    case NegativeForm::trailingMinusSpace: return "";
     }
-    return "-" + body;
+    return "-";
+}
+
+std::string_view negativeSuffix(NegativeForm form)
+{
+    switch (form) {
+    case NegativeForm::trailingMinus: return "-";
+    case NegativeForm::trailingMinusSpace: return " -";
+    case NegativeForm::parentheses: return ")";
+    case NegativeForm::leadingMinus:
+    case NegativeForm::leadingMinusSpace: return "";
+    }
+    return "";
 }
 
 // Removes the regional negative mark, if the text carries it.
@@ -160,10 +174,18 @@ double roundHalfEven(double value)
     return std::fmod(floor, 2.0) == 0.0 ? floor : floor + 1.0;
 }
 
-std::string formatFixed(double value, int digits, const NumberSettings& settings)
+void appendFixed(std::string& out, double value, int digits, const NumberSettings& settings)
 {
+    const bool negative = std::signbit(value);
     if (!std::isfinite(value)) {
-        return std::isnan(value) ? "NaN" : (value > 0 ? "Infinity" : markNegative("Infinity", settings.negativeForm));
+        if (std::isnan(value)) {
+            out += "NaN";
+            return;
+        }
+        if (negative) out += negativePrefix(settings.negativeForm);
+        out += "Infinity";
+        if (negative) out += negativeSuffix(settings.negativeForm);
+        return;
     }
     digits = std::clamp(digits, 0, 20);
     // Correctly rounded from the exact binary value, so ties of the printed digits go to even.
@@ -174,16 +196,22 @@ std::string formatFixed(double value, int digits, const NumberSettings& settings
     const std::string_view whole = text.substr(0, point);
     const std::string_view fraction = point == std::string_view::npos ? std::string_view{} : text.substr(point + 1);
 
-    std::string body = whole == "0" && !settings.leadingZero ? std::string{} : groupDigits(whole, settings);
+    // A value that rounds to zero carries no negative mark.
+    const bool marked = negative && text.find_first_not_of("0.") != std::string_view::npos;
+    if (marked) out += negativePrefix(settings.negativeForm);
+    if (whole != "0" || settings.leadingZero) appendGrouped(out, whole, settings);
     if (digits > 0) {
-        body += settings.decimalSeparator;
-        body += fraction;
+        out += settings.decimalSeparator;
+        out += fraction;
     }
-    const bool roundsToZero = text.find_first_not_of("0.") == std::string_view::npos;
-    if (std::signbit(value) && !roundsToZero) {
-        return markNegative(std::move(body), settings.negativeForm);
-    }
-    return body;
+    if (marked) out += negativeSuffix(settings.negativeForm);
+}
+
+std::string formatFixed(double value, int digits, const NumberSettings& settings)
+{
+    std::string out;
+    appendFixed(out, value, digits, settings);
+    return out;
 }
 
 std::string doubleText(double value, const NumberSettings& settings)

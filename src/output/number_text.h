@@ -34,6 +34,8 @@ NumberSettings englishUnitedStates();
 enum class ParseError { notANumber, outOfRange };
 
 std::string formatFixed(double value, int digits, const NumberSettings& settings);
+// formatFixed appended to out, for long listings.
+void appendFixed(std::string& out, double value, int digits, const NumberSettings& settings);
 std::string doubleText(double value, const NumberSettings& settings);
 std::string integerText(std::int16_t value);
 

@@ -32,8 +32,9 @@ std::string printResponse(const Sequence& x, const Sequence& f, std::int16_t noO
     const Sequence& values = timeDomain ? x : f;
     const int count = std::clamp<int>(noOfSample, 0, kCapacity);
     std::string list;
+    list.reserve(static_cast<std::size_t>(count) * 12 + 24);
     for (int i = 0; i < count; ++i) {
-        list += NumberText::formatFixed(values[i], 2, settings);
+        NumberText::appendFixed(list, values[i], 2, settings);
         list += " , ";
     }
     list += "...... + repeat term";

@@ -19,7 +19,7 @@ void appendLines(std::string& out, const char* name, std::int16_t count, const S
         out += '[';
         out += NumberText::integerText(i);
         out += "] = ";
-        out += NumberText::formatFixed(values[i], 2, settings);
+        NumberText::appendFixed(out, values[i], 2, settings);
         out += kLineEnd;
     }
 }

@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QStringEncoder>
+#include <QTextDocument>
 #include <filesystem>
 
 #include "output/draw.h"
@@ -67,7 +68,9 @@ void frmMain::showAnalysis(bool timeDomain)
     performAnalysis(*run, notes);
     const auto listing = printOut::printResponse(state_.sampleArray, state_.dftArray, state_.noOfSample,
                                                  timeDomain ? std::int16_t{-1} : std::int16_t{0}, settings_);
-    c_.txtResponse->setPlainText(QString::fromStdString(listing));
+    // Straight into the document: the box's own setPlainText lays the long line out a second time
+    // to place its cursor.
+    c_.txtResponse->document()->setPlainText(QString::fromStdString(listing));
     const Draw::PlotOutcome plot =
         timeDomain ? Draw::drawResponse(*c_.picResponse, state_.sampleArray, state_.noOfSample,
                                         state_.samplingFrequency, settings_)
