@@ -10,6 +10,7 @@
 #include "window/line_element.h"
 #include "window/messages.h"
 #include "window/plot_surface.h"
+#include "window/shared_access_keys.h"
 #include "window/twips.h"
 
 frmMain::frmMain(NumberText::NumberSettings settings, QString resultDirectory, QWidget* parent)
@@ -20,6 +21,7 @@ frmMain::frmMain(NumberText::NumberSettings settings, QString resultDirectory, Q
     client->setObjectName(QStringLiteral("client"));
     c_ = buildControls(client);
     menus_ = buildMenus(menuBar());
+    new SharedAccessKeys(menuBar());
     client->setFixedSize(pixelRect({0, 0, kControlsWidth, kClientHeight}, *this).size());
     auto* scroll = new QScrollArea;
     scroll->setFrameShape(QFrame::NoFrame);

@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QRadioButton>
+#include <QMenuBar>
 #include <QTest>
 
 #include "window/line_element.h"
@@ -189,6 +190,34 @@ TEST_F(Commands, MenuAccessKeysReachTheCommands)
     QTest::keyClick(window_.get(), Qt::Key_A, Qt::AltModifier);
     ASSERT_EQ(messages_.size(), 1u);
     EXPECT_EQ(messages_[0].text, Messages::aboutText());
+}
+
+// ClearEquation and ClearResponse share C: the key highlights them in turn and runs neither.
+TEST_F(Commands, SharedAccessKeyHighlightsInTurnAndEnterRunsTheHighlighted)
+{
+    click("cmdAdd");
+    click("cmdTimeDomain");
+    const QString equation = text("txtEquation");
+    QMenuBar* bar = window_->menuBar();
+
+    QTest::keyClick(window_.get(), Qt::Key_C, Qt::AltModifier);
+    EXPECT_EQ(bar->activeAction(), control<QAction>("mnuClearEquation"));
+    QTest::keyClick(window_.get(), Qt::Key_C, Qt::AltModifier);
+    EXPECT_EQ(bar->activeAction(), control<QAction>("mnuClearResponse"));
+    EXPECT_EQ(state().inputTerm, 1);
+    EXPECT_FALSE(text("txtResponse").isEmpty());
+
+    QTest::keyClick(window_.get(), Qt::Key_Return);
+    EXPECT_EQ(text("txtResponse"), "");
+    EXPECT_EQ(text("txtEquation"), equation);
+    EXPECT_EQ(state().inputTerm, 1);
+    EXPECT_EQ(bar->activeAction(), nullptr);
+
+    QTest::keyClick(window_.get(), Qt::Key_C, Qt::AltModifier);
+    QTest::keyClick(window_.get(), Qt::Key_Escape);
+    EXPECT_EQ(bar->activeAction(), nullptr);
+    EXPECT_EQ(state().inputTerm, 1);
+    EXPECT_EQ(text("txtEquation"), equation);
 }
 
 TEST_F(Commands, ClearEquationEmptiesTheSignalButKeepsWhatIsShown)
