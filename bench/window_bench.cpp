@@ -70,13 +70,24 @@ Session& openSession()
     return *session;
 }
 
-void BM_FrequencyDomainCommand(benchmark::State& state)
+// The open session, or nothing (and the benchmark skipped) when it cannot be measured.
+Session* measurableSession(benchmark::State& state)
 {
     Session& s = openSession();
     if (!s.problem.isEmpty()) {
         state.SkipWithError(s.problem.toStdString().c_str());
+        return nullptr;
+    }
+    return &s;
+}
+
+void BM_FrequencyDomainCommand(benchmark::State& state)
+{
+    Session* session = measurableSession(state);
+    if (session == nullptr) {
         return;
     }
+    Session& s = *session;
     for (auto _ : state) {
         s.frequencyDomain();
     }
@@ -89,11 +100,11 @@ void BM_FrequencyDomainCommand(benchmark::State& state)
 // The command and the repaint of the window that follows it in the event loop.
 void BM_FrequencyDomainCommandAndPaint(benchmark::State& state)
 {
-    Session& s = openSession();
-    if (!s.problem.isEmpty()) {
-        state.SkipWithError(s.problem.toStdString().c_str());
+    Session* session = measurableSession(state);
+    if (session == nullptr) {
         return;
     }
+    Session& s = *session;
     for (auto _ : state) {
         s.frequencyDomain();
         s.window.repaint();

@@ -67,20 +67,7 @@ TEST(FuzzFindings, ExtremeValuesReadBack)
                              32767.4999995, -32768.4999995, 0.4999995};
     for (const auto& settings : {english(), french(), indianParentheses(), noLeadingZeroTrailingMinus(), arabic()}) {
         for (double v : values) {
-            char buffer[400];
-            const auto end = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, 6).ptr;
-            double shown = 0;
-            std::from_chars(buffer, end, shown);
-            const std::string text = formatFixed(v, 6, settings);
-            const auto back = parseDouble(text, settings);
-            ASSERT_TRUE(back) << text;
-            EXPECT_EQ(*back, shown) << text;
-            const auto integer = parseInteger(text, settings);
-            const auto expected = roundInteger(shown);
-            ASSERT_EQ(integer.ok(), expected.ok()) << text;
-            if (expected) {
-                EXPECT_EQ(*integer, *expected) << text;
-            }
+            EXPECT_TRUE(readsBackRoundedToSix(v, settings)) << v;
         }
     }
 }

@@ -174,16 +174,7 @@ TEST(NumberText, SixDecimalRoundTrip)
     for (int i = 0; i < 3000; ++i) values.push_back(wide(rng));
     for (const auto& settings : {english(), german(), french(), indianParentheses(), noLeadingZeroTrailingMinus()}) {
         for (double v : values) {
-            char buffer[64];
-            const auto end = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, 6).ptr;
-            double six = 0;
-            std::from_chars(buffer, end, six);
-            const auto expected = roundInteger(six);
-            const auto actual = parseInteger(formatFixed(v, 6, settings), settings);
-            ASSERT_EQ(actual.ok(), expected.ok()) << v;
-            if (expected) {
-                ASSERT_EQ(*actual, *expected) << v << " " << formatFixed(v, 6, settings);
-            }
+            ASSERT_TRUE(readsBackRoundedToSix(v, settings)) << v;
         }
     }
 }
