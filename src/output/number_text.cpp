@@ -1,7 +1,6 @@
 #include "output/number_text.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -47,22 +46,21 @@ void appendGrouped(std::string& out, std::string_view digits, const NumberSettin
         out += digits;
         return;
     }
-    // The groups are counted off from the right; the leftmost one takes what is left over.
-    std::size_t groupCount = 0;
-    std::size_t counted = 0;
-    std::array<std::size_t, 400> sizes{};
-    while (counted < digits.size() && groupCount < sizes.size()) {
-        const auto size = std::min<std::size_t>(digits.size() - counted,
-                                                static_cast<std::size_t>(groupSize(settings.groupSizes, groupCount)));
-        sizes[groupCount++] = size;
-        counted += size;
+    // Written right to left, a separator each time a group is full, then turned round in place.
+    const std::size_t start = out.size();
+    const std::string& separator = settings.groupSeparator;
+    std::size_t group = 0;
+    int filled = 0;
+    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+        if (filled == groupSize(settings.groupSizes, group)) {
+            out.append(separator.rbegin(), separator.rend());
+            ++group;
+            filled = 0;
+        }
+        out += *it;
+        ++filled;
     }
-    std::size_t at = 0;
-    for (std::size_t g = groupCount; g-- > 0;) {
-        if (at > 0) out += settings.groupSeparator;
-        out += digits.substr(at, sizes[g]);
-        at += sizes[g];
-    }
+    std::reverse(out.begin() + static_cast<std::ptrdiff_t>(start), out.end());
 }
 
 std::string_view negativePrefix(NegativeForm form)
@@ -221,15 +219,14 @@ std::string doubleText(double value, const NumberSettings& settings)
     // Fifteen significant digits, as %.15g: plain for exponents -5..14, exponent form beyond.
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
-    std::string text(buffer, result.ptr);
-    std::string out;
+    const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
     const std::size_t e = text.find('e');
-    std::string mantissa = text.substr(0, e);
-    if (const std::size_t point = mantissa.find('.'); point != std::string::npos) {
-        mantissa.replace(point, 1, settings.decimalSeparator);
+    const std::string_view mantissa = text.substr(0, e);
+    std::string out(mantissa);
+    if (const std::size_t point = mantissa.find('.'); point != std::string_view::npos) {
+        out.replace(point, 1, settings.decimalSeparator);
     }
-    out = mantissa;
-    if (e != std::string::npos) {
+    if (e != std::string_view::npos) {
         // "1e+20" becomes "1E+20"; the exponent keeps at least two digits.
         out += 'E';
         out += text.substr(e + 1);
