@@ -9,7 +9,7 @@
 
 #include "analysis/dft_math.h"
 #include "bench.h"
-#include "output/number_text.h"
+#include "numbers/number_text.h"
 #include "window/frm_main.h"
 
 namespace {

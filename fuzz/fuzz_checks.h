@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "output/number_text.h"
+#include "numbers/number_text.h"
 
 namespace fuzz {
 

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "output/number_text.h"
+#include "numbers/number_text.h"
 
 namespace fuzz {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "output/expected.h"
-#include "output/number_text.h"
+#include "numbers/expected.h"
+#include "numbers/number_text.h"
 #include "signal/main_state.h"
 
 namespace Analysis {

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "output/drawing_surface.h"
-#include "output/number_text.h"
+#include "numbers/number_text.h"
 #include "signal/main_state.h"
 
 namespace Draw {

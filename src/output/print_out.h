@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "output/number_text.h"
+#include "numbers/number_text.h"
 #include "signal/main_state.h"
 
 namespace printOut {

@@ -5,7 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "output/number_text.h"
+#include "numbers/number_text.h"
+#include "output/file_writer.h"
 #include "signal/main_state.h"
 
 namespace ResultFile {
@@ -23,14 +24,8 @@ struct HeaderTexts {
 std::string resultFileText(const HeaderTexts& header, std::int16_t noOfSample, const Sequence& x,
                            const Sequence& f, const NumberText::NumberSettings& settings);
 
-struct WriteFailure {
-    std::filesystem::path path;
-    std::string reason;  // the system's words for it
-};
-
-struct Written {
-    std::filesystem::path path;
-};
+using FileWriter::WriteFailure;
+using FileWriter::Written;
 
 // Writes bytes to " txtDFT.txt" in directory, through a temporary file renamed over the old one,
 // so that the earlier file stays whole when the new one cannot be written.

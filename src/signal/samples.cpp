@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "output/number_text.h"
+#include "numbers/number_text.h"
 #include "signal/main_state.h"
 
 namespace Sample {

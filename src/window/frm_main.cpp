@@ -34,6 +34,7 @@ frmMain::frmMain(NumberText::NumberSettings settings, QString resultDirectory, Q
         box.setTextFormat(Qt::PlainText);
         box.exec();
     };
+    fileNameHook_ = [this](const FileRequest& request) { return askForFileName(this, request); };
 
     connect(c_.cmdAdd, &QPushButton::clicked, this, &frmMain::add);
     connect(c_.cmdTimeDomain, &QPushButton::clicked, this, &frmMain::timeDomain);

@@ -8,11 +8,12 @@
 #include <functional>
 #include <optional>
 
-#include "analysis/analysis_run.h"
-#include "output/number_text.h"
+#include "output/analysis_flow.h"
+#include "numbers/number_text.h"
 #include "signal/main_state.h"
+#include "window/file_dialogs.h"
 #include "window/main_controls.h"
-#include "window/qt_number_settings.h"
+#include "locale/qt_number_settings.h"
 
 // The program's one window: the signal's terms, N and fs, the two analyses, their listing and plot.
 class frmMain : public QMainWindow {
@@ -22,11 +23,13 @@ public:
     // Every message box of the window goes through this; the default shows a modal box.
     using MessageHook = std::function<void(QMessageBox::Icon icon, const QString& title, const QString& text)>;
 
-    explicit frmMain(NumberText::NumberSettings settings = numberSettingsFrom(QLocale::system()),
+    explicit frmMain(NumberText::NumberSettings settings = Locale::numberSettingsFrom(QLocale::system()),
                      QString resultDirectory = QCoreApplication::applicationDirPath(), QWidget* parent = nullptr);
 
     const MainState& state() const { return state_; }
     void setMessageHook(MessageHook hook) { messageHook_ = std::move(hook); }
+    // Every file dialog of the window goes through this; the default shows Qt's dialog.
+    void setFileNameHook(FileNameHook hook) { fileNameHook_ = std::move(hook); }
 
 private:
     void load();
@@ -44,10 +47,12 @@ private:
     void showAnalysis(bool timeDomain);
     std::optional<double> readNumber(const QLineEdit* box, const QString& field, QStringList& problems) const;
     void showEquation();
-    // The run that the two boxes ask for, or nothing (and the reason shown) if a limit is broken.
-    std::optional<Analysis::AnalysisResult> checkedAnalysis();
+    // The three boxes' texts as they stand, for the result file's header.
+    ResultFile::HeaderTexts headerTexts() const;
+    // The run that the boxes ask for, or nothing (and the reason shown) if a limit is broken.
+    std::optional<AnalysisFlow::Outcome> checkedAnalysis();
     // Stores a checked run and writes the result file; adds to notes what went wrong with the file.
-    void performAnalysis(const Analysis::AnalysisResult& run, QStringList& notes);
+    void performAnalysis(AnalysisFlow::Outcome outcome, QStringList& notes);
     void warn(const QStringList& notes);
 
     MainState state_;
@@ -56,4 +61,5 @@ private:
     MainControls c_;
     MainMenus menus_;
     MessageHook messageHook_;
+    FileNameHook fileNameHook_;
 };

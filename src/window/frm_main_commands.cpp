@@ -3,10 +3,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QStringEncoder>
 #include <QTextDocument>
 #include <filesystem>
 
+#include "locale/system_encoding.h"
+#include "output/analysis_flow.h"
 #include "output/draw.h"
 #include "output/print_out.h"
 #include "output/result_file.h"
@@ -59,13 +60,13 @@ void frmMain::frequencyDomain()
 
 void frmMain::showAnalysis(bool timeDomain)
 {
-    const std::optional<Analysis::AnalysisResult> run = checkedAnalysis();
-    if (!run) {
+    std::optional<AnalysisFlow::Outcome> outcome = checkedAnalysis();
+    if (!outcome) {
         return;
     }
     clearResponse();
     QStringList notes;
-    performAnalysis(*run, notes);
+    performAnalysis(std::move(*outcome), notes);
     const auto listing = printOut::printResponse(state_.sampleArray, state_.dftArray, state_.noOfSample,
                                                  timeDomain ? std::int16_t{-1} : std::int16_t{0}, settings_);
     // Straight into the document: the box's own setPlainText lays the long line out a second time
@@ -93,8 +94,8 @@ void frmMain::sample(std::int16_t index)
     if (!Sample::loadSample(index, draft)) {
         return;
     }
-    auto run = Analysis::runAnalysis(draftState.inputArray, draftState.inputTerm, draft.noOfSampleText,
-                                     draft.samplingFrequencyText, settings_);
+    const auto run = Analysis::runAnalysis(draftState.inputArray, draftState.inputTerm, draft.noOfSampleText,
+                                           draft.samplingFrequencyText, settings_);
     if (!run) {
         warn({QString::fromStdString(run.error().message)});
         return;
@@ -105,8 +106,13 @@ void frmMain::sample(std::int16_t index)
     WindowSampleTarget target(state_, c_.txtNoOfSample, c_.txtSamplingFrequency);
     (void)Sample::loadSample(index, target);
     showEquation();
+    // The same run again, now on the window's own table and boxes, which hold what the draft held.
+    std::optional<AnalysisFlow::Outcome> outcome = checkedAnalysis();
+    if (!outcome) {
+        return;
+    }
     QStringList notes;
-    performAnalysis(run.value(), notes);
+    performAnalysis(std::move(*outcome), notes);
     warn(notes);
 }
 
@@ -146,32 +152,26 @@ void frmMain::showEquation()
         QString::fromStdString(printOut::printEquation(state_.inputArray, state_.inputTerm, settings_)));
 }
 
-std::optional<Analysis::AnalysisResult> frmMain::checkedAnalysis()
+ResultFile::HeaderTexts frmMain::headerTexts() const
 {
-    auto run = Analysis::runAnalysis(state_.inputArray, state_.inputTerm, utf8(c_.txtNoOfSample->text()),
-                                     utf8(c_.txtSamplingFrequency->text()), settings_);
-    if (!run) {
-        warn({QString::fromStdString(run.error().message)});
-        return std::nullopt;
-    }
-    return std::move(run.value());
+    return {utf8(c_.txtEquation->toPlainText()), utf8(c_.txtSamplingFrequency->text()),
+            utf8(c_.txtNoOfSample->text())};
 }
 
-void frmMain::performAnalysis(const Analysis::AnalysisResult& run, QStringList& notes)
+std::optional<AnalysisFlow::Outcome> frmMain::checkedAnalysis()
 {
-    Analysis::storeResult(state_, run);
-    const ResultFile::HeaderTexts header{utf8(c_.txtEquation->toPlainText()), utf8(c_.txtSamplingFrequency->text()),
-                                         utf8(c_.txtNoOfSample->text())};
-    const std::string text =
-        ResultFile::resultFileText(header, state_.noOfSample, state_.sampleArray, state_.dftArray, settings_);
-    // The file is in the system's encoding. Where that has no "π" (a Windows code page), the
-    // encoder writes its replacement character instead. The text is UTF-8 already where the system
-    // encoding is UTF-8, as it always is for Qt on Unix.
-    QStringEncoder encoder(QStringConverter::System);
-    const bool systemIsUtf8 = qstrcmp(encoder.name(), "UTF-8") == 0;
-    const QByteArray encoded = systemIsUtf8 ? QByteArray() : encoder(QString::fromStdString(text));
-    const std::string_view bytes =
-        systemIsUtf8 ? std::string_view(text) : std::string_view(encoded.constData(), encoded.size());
+    auto outcome = AnalysisFlow::analyse(state_.inputArray, state_.inputTerm, headerTexts(), settings_);
+    if (!outcome) {
+        warn({QString::fromStdString(outcome.error().message)});
+        return std::nullopt;
+    }
+    return std::move(outcome.value());
+}
+
+void frmMain::performAnalysis(AnalysisFlow::Outcome outcome, QStringList& notes)
+{
+    Analysis::storeResult(state_, outcome.run);
+    const std::string bytes = Locale::toSystemEncoding(std::move(outcome.fileText));
     const auto written =
         ResultFile::writeResultFile(std::filesystem::path(resultDirectory_.toStdU16String()), bytes);
     if (!written) {

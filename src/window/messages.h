@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "output/draw.h"
-#include "output/number_text.h"
+#include "numbers/number_text.h"
 #include "output/result_file.h"
 
 // The texts of the window's message boxes.

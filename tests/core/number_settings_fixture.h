@@ -5,7 +5,7 @@
 #include <charconv>
 #include <string>
 
-#include "output/number_text.h"
+#include "numbers/number_text.h"
 
 namespace fixtures {
 

@@ -19,6 +19,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "file_fixture.h"
 #include "output/result_file.h"
 
 namespace {
@@ -44,13 +45,7 @@ struct Outcome {
     std::map<std::string, std::string> files;  // the directory afterwards, name to bytes
 };
 
-std::string readBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
+using fixtures::readBytes;
 
 void putField(std::string& out, const std::string& field)
 {

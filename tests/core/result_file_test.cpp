@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "analysis/analysis_run.h"
+#include "file_fixture.h"
 #include "number_settings_fixture.h"
 #include "output/result_file.h"
 
@@ -13,25 +12,8 @@ namespace {
 namespace fs = std::filesystem;
 using fixtures::english;
 
-std::string readBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-class TempDir : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "karvex-result-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    fs::path dir;
-};
+using fixtures::readBytes;
+using fixtures::TempDir;
 
 TEST(ResultFileText, FifteenLinesForOneCosine)
 {

@@ -1,7 +1,7 @@
 #include <ostream>
 #include <gtest/gtest.h>
 
-#include "window/qt_number_settings.h"
+#include "locale/qt_number_settings.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ TEST_P(NumberSettingsFrom, ReadsTheSeparatorsAndGroupsOfTheLocale)
         locale.setNumberOptions(QLocale::OmitGroupSeparator);
     }
 
-    const NumberText::NumberSettings settings = numberSettingsFrom(locale);
+    const NumberText::NumberSettings settings = Locale::numberSettingsFrom(locale);
 
     EXPECT_EQ(settings.decimalSeparator, c.decimalSeparator);
     EXPECT_EQ(settings.groupSeparator, c.groupSeparator);
@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The window's texts follow the settings it is given.
 TEST(NumberSettingsFrom, GermanSettingsReachTheNumberTexts)
 {
-    const NumberText::NumberSettings settings = numberSettingsFrom(QLocale(QLocale::German, QLocale::Germany));
+    const NumberText::NumberSettings settings = Locale::numberSettingsFrom(QLocale(QLocale::German, QLocale::Germany));
     EXPECT_EQ(NumberText::formatFixed(1234.5, 2, settings), "1.234,50");
 }
 

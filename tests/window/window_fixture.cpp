@@ -9,7 +9,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-#include "output/number_text.h"
+#include "numbers/number_text.h"
 
 WindowTest::WindowTest()
 {
@@ -22,6 +22,10 @@ void WindowTest::openWindow(const QString& directory)
     window_ = std::make_unique<frmMain>(NumberText::englishUnitedStates(), directory);
     window_->setMessageHook([this](QMessageBox::Icon icon, const QString& title, const QString& text) {
         messages_.push_back({icon, title, text});
+    });
+    window_->setFileNameHook([this](const FileRequest& request) {
+        fileRequests_.push_back(request);
+        return fileAnswers_.isEmpty() ? QString() : fileAnswers_.takeFirst();
     });
     window_->show();
     window_->activateWindow();

@@ -48,6 +48,9 @@ protected:
     void click(const QString& name);           // a button or option button
     void choose(const QString& name);          // a menu-bar item or an entry of the Sample menu
 
+    // The next file dialog answers name (an empty name cancels it); what it was asked is kept.
+    void answerFileDialog(const QString& name) { fileAnswers_.push_back(name); }
+
     const MainState& state() const { return window_->state(); }
     const std::vector<PlotSurface::Line>& plotLines() const;
     std::optional<QByteArray> resultFile() const;
@@ -57,6 +60,8 @@ protected:
     QString resultDirectory_;
     std::unique_ptr<frmMain> window_;
     std::vector<ShownMessage> messages_;
+    std::vector<FileRequest> fileRequests_;
+    QStringList fileAnswers_;
 };
 
 // Field by field, since the state has no comparison of its own.

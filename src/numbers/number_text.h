@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "output/expected.h"
+#include "numbers/expected.h"
 
 namespace NumberText {
 

@@ -1,7 +1,8 @@
-#include "window/qt_number_settings.h"
+#include "locale/qt_number_settings.h"
 
 #include <QStringList>
 
+namespace Locale {
 namespace {
 
 // Qt tells the group sizes only through the texts it makes, so they are read off a long number.
@@ -37,3 +38,5 @@ NumberText::NumberSettings numberSettingsFrom(const QLocale& locale)
     settings.negativeForm = NumberText::NegativeForm::leadingMinus;
     return settings;
 }
+
+}  // namespace Locale

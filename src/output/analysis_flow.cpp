@@ -1,0 +1,20 @@
+#include "output/analysis_flow.h"
+
+namespace AnalysisFlow {
+
+Expected<Outcome, Analysis::AnalysisError> analyse(const TermArray& inputArray, std::int16_t inputTerm,
+                                                   const ResultFile::HeaderTexts& header,
+                                                   const NumberText::NumberSettings& settings)
+{
+    using Result = Expected<Outcome, Analysis::AnalysisError>;
+    auto run = Analysis::runAnalysis(inputArray, inputTerm, header.noOfSample, header.samplingFrequency, settings);
+    if (!run) {
+        return Result::failure(run.error());
+    }
+    Outcome outcome{std::move(run.value()), {}};
+    outcome.fileText = ResultFile::resultFileText(header, outcome.run.noOfSample, outcome.run.sampleArray,
+                                                  outcome.run.dftArray, settings);
+    return outcome;
+}
+
+}  // namespace AnalysisFlow
