@@ -38,6 +38,9 @@ std::string formatFixed(double value, int digits, const NumberSettings& settings
 void appendFixed(std::string& out, double value, int digits, const NumberSettings& settings);
 std::string doubleText(double value, const NumberSettings& settings);
 std::string integerText(std::int16_t value);
+// The shortest text that reads back to the same double ("0.1", "1e+300", "-2.5"), with the given
+// decimal separator and no grouping. Not finite: "nan", "inf", "-inf".
+std::string exactText(double value, std::string_view decimalSeparator = ".");
 
 Expected<double, ParseError> parseDouble(std::string_view text, const NumberSettings& settings);
 Expected<std::int16_t, ParseError> parseInteger(std::string_view text, const NumberSettings& settings);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "numbers/number_text.h"
+#include "signal/main_state.h"
+
+// The sequence of the last analysis as a table of its N computed values: n, t (s), x[n] for the
+// samples, k, f (Hz), F[k] for the spectrum (t = n / fs, f = k * fs / N). Values in full precision:
+// the shortest text that reads back to the same double.
+namespace ValueTable {
+
+enum class Domain { time, frequency };
+
+// RFC 4180: a header row, comma separators, a decimal point whatever the regional settings, CR LF.
+std::string csvText(Domain domain, const Sequence& values, std::int16_t noOfSample, double samplingFrequency);
+
+// Tab-separated, for pasting into a spreadsheet: the regional decimal separator, no group
+// separators, a header row, CR LF.
+std::string tabText(Domain domain, const Sequence& values, std::int16_t noOfSample, double samplingFrequency,
+                    const NumberText::NumberSettings& settings);
+
+}  // namespace ValueTable

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "numbers/expected.h"
+#include "numbers/number_text.h"
+#include "signal/terms.h"
+
+// Reads an equation text back into its terms: the inverse of printOut::printEquation under the
+// same regional settings ("1 + 2COS(2πn/4) + 1SIN(2πn/8)"; an empty text has no terms).
+namespace EquationReader {
+
+struct ReadError {
+    int term = 0;       // 1-based number of the term that does not read
+    std::string text;   // that term's text
+    std::string reason; // what is wrong with it, for the user
+};
+
+// Refuses more than 1001 terms (term = 1002).
+Expected<Terms::TermList, ReadError> readEquation(std::string_view text, const NumberText::NumberSettings& settings);
+
+// "Term 3 ("2COS(2πn/x)"): the period is not a number." and the like.
+std::string describe(const ReadError& error);
+
+}  // namespace EquationReader

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "numbers/expected.h"
+#include "numbers/number_text.h"
+#include "signal/terms.h"
+
+// Terms files: a signal kept as text, one line a term.
+//
+//   # Karvex Fourier Analysis terms file
+//   cos:2:4
+//   sin:1,5:8        (numbers in the regional settings)
+//   dc:1             (a DC term's period is optional)
+//   samples:20       (optional: the text of the N box)
+//   fs:5             (optional: the text of the fs box)
+//
+// Blank lines and lines starting with "#" are skipped; kinds and keys are read without regard to
+// case; lines may end in LF or CR LF.
+namespace TermsFile {
+
+struct SignalFile {
+    Terms::TermList terms;
+    std::optional<std::string> noOfSample;         // the samples: line's text as written
+    std::optional<std::string> samplingFrequency;  // the fs: line's text as written
+
+    bool operator==(const SignalFile&) const = default;
+};
+
+struct ReadError {
+    int line = 0;        // 1-based; 0 for the file as a whole
+    std::string reason;  // for the user
+};
+
+// One term in the "kind:magnitude[:period]" form, as a line of the file or a --term argument.
+Expected<Terms::Term, std::string> readTerm(std::string_view text, const NumberText::NumberSettings& settings);
+
+// The whole file. Refuses text that is not UTF-8 or holds NUL bytes, unreadable lines, more than
+// 1001 terms and numbers out of range, naming the line.
+Expected<SignalFile, ReadError> readTermsFile(std::string_view bytes, const NumberText::NumberSettings& settings);
+
+// The file's text: the program's comment line, one line a term, then samples: and fs: where set.
+// Numbers are written in full (the shortest text that reads back to the same double) with the
+// regional decimal separator, so that the file reads back to the very same table. Lines end in LF.
+std::string termsFileText(const SignalFile& file, const NumberText::NumberSettings& settings);
+
+// "Line 4: ..." or the reason alone for the file as a whole.
+std::string describe(const ReadError& error);
+
+}  // namespace TermsFile
