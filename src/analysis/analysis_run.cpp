@@ -12,7 +12,12 @@ namespace {
 using NumberText::ParseError;
 using Result = Expected<AnalysisResult, AnalysisError>;
 
-Result refuse(std::string message) { return Result::failure(AnalysisError{std::move(message)}); }
+using Input = AnalysisError::Input;
+
+Result refuse(std::string message, Input input = Input::terms, int term = 0)
+{
+    return Result::failure(AnalysisError{std::move(message), input, term});
+}
 
 std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
@@ -32,16 +37,18 @@ Result runAnalysis(const TermArray& inputArray, std::int16_t inputTerm, std::str
     if (!n) {
         return refuse(n.error() == ParseError::notANumber
                           ? "No of Sample: " + quoted(noOfSampleText) + " is not a number."
-                          : "No of Sample: " + quoted(noOfSampleText) + " is outside 0 to 1001.");
+                          : "No of Sample: " + quoted(noOfSampleText) + " is outside 0 to 1001.",
+                      Input::noOfSample);
     }
     if (*n < 0 || *n > kCapacity) {
-        return refuse("No of Sample: " + quoted(noOfSampleText) + " is outside 0 to 1001.");
+        return refuse("No of Sample: " + quoted(noOfSampleText) + " is outside 0 to 1001.", Input::noOfSample);
     }
     const auto fs = NumberText::parseDouble(samplingFrequencyText, settings);
     if (!fs) {
         return refuse(fs.error() == ParseError::notANumber
                           ? "Sampling Frequency (Hz): " + quoted(samplingFrequencyText) + " is not a number."
-                          : "Sampling Frequency (Hz): " + quoted(samplingFrequencyText) + " is too large or too small.");
+                          : "Sampling Frequency (Hz): " + quoted(samplingFrequencyText) + " is too large or too small.",
+                      Input::samplingFrequency);
     }
     if (inputTerm < 0 || inputTerm > kCapacity) {
         return refuse("The term table is damaged: it counts " + NumberText::integerText(inputTerm) + " terms.");
@@ -51,7 +58,8 @@ Result runAnalysis(const TermArray& inputArray, std::int16_t inputTerm, std::str
             const double code = inputArray[kFunctionCodeRow][t];
             if ((code == kCos || code == kSin) && inputArray[kPeriodRow][t] * *fs == 0.0) {
                 return refuse("Term " + std::to_string(t + 1) + " (" + functionName(code) +
-                              ") cannot be sampled: its period times the sampling frequency is 0.");
+                              ") cannot be sampled: its period times the sampling frequency is 0.",
+                              *fs == 0.0 ? Input::samplingFrequency : Input::terms, t + 1);
             }
         }
     }

@@ -19,7 +19,11 @@ struct AnalysisResult {
 };
 
 struct AnalysisError {
+    // The input that breaks a limit: the N text, the fs text, or the terms (with fs for a period).
+    enum class Input { noOfSample, samplingFrequency, terms };
     std::string message;  // for the user: which input and why
+    Input input = Input::terms;
+    int term = 0;  // 1-based number of the one term that breaks a limit, 0 for none in particular
 };
 
 // Reads N and fs from their texts and computes both sequences; checks every limit first, so that a

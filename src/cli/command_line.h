@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "numbers/expected.h"
+
+// The tool's arguments, read with QCommandLineParser and checked for what can be told without
+// reading a number: which options go together and which may be given once only.
+namespace CommandLine {
+
+// Where terms come from after those of --sample, in the order the arguments give them.
+struct TermSource {
+    enum class Kind { term, termsFile };
+    Kind kind = Kind::term;
+    QString value;
+};
+
+enum class Domain { time, frequency };
+
+struct Arguments {
+    bool help = false;
+    bool version = false;
+    std::optional<QString> check;        // --check FILE
+    std::optional<QString> sample;       // --sample 1..4, as given
+    std::vector<TermSource> termSources;
+    std::optional<QString> samples;      // --samples N, as typed
+    std::optional<QString> fs;           // --fs HZ, as typed
+    std::optional<Domain> domain;
+    QString out = QStringLiteral(".");
+    std::optional<QString> csv;          // a path, or "-" for standard output
+    bool quiet = false;
+    std::optional<QString> locale;
+};
+
+// The one line that says what is wrong, naming the argument.
+using ArgumentError = std::string;
+
+// arguments[0] is the program's name, as QCoreApplication::arguments() gives it.
+Expected<Arguments, ArgumentError> readArguments(const QStringList& arguments);
+
+// What --help prints: the synopsis, then one paragraph an option.
+std::string helpText();
+
+}  // namespace CommandLine

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <ostream>
+
+#include "cli/command_line.h"
+#include "numbers/number_text.h"
+
+// The tool's two uses. Each returns the exit status and writes one line to err when it refuses.
+namespace Commands {
+
+inline constexpr int kDone = 0;
+inline constexpr int kDiffers = 1;
+inline constexpr int kRefused = 2;
+
+// One analysis: the listing on out, " txtDFT.txt" in --out, the CSV where --csv says.
+int analyse(const CommandLine::Arguments& arguments, const NumberText::NumberSettings& settings,
+            std::ostream& out, std::ostream& err);
+
+// --check FILE: "identical", or the lines that differ.
+int check(const QString& path, const NumberText::NumberSettings& settings, std::ostream& out, std::ostream& err);
+
+// The start of every line on err.
+inline constexpr const char* kProgram = "karvex-fourier-cli";
+
+}  // namespace Commands

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "cli/command_line.h"
+#include "numbers/expected.h"
+#include "numbers/number_text.h"
+#include "signal/terms.h"
+
+// The signal the arguments ask for: the terms of --sample, then those of --terms-file and --term
+// in the order given, and the texts of N and fs as the user typed them.
+namespace SignalArguments {
+
+struct Signal {
+    Terms::TermList terms;
+    std::vector<std::string> origins;  // per term, the argument it comes from, for messages
+    std::string noOfSample;
+    std::string noOfSampleOrigin;
+    std::string samplingFrequency;
+    std::string samplingFrequencyOrigin;
+};
+
+// Reads the terms files too. Refuses a bad sample number, an unreadable term or terms file, more
+// than 1001 terms and a missing N or fs, naming the argument.
+Expected<Signal, CommandLine::ArgumentError> readSignal(const CommandLine::Arguments& arguments,
+                                                        const NumberText::NumberSettings& settings);
+
+}  // namespace SignalArguments
