@@ -15,7 +15,7 @@ int firstLineNotText(std::string_view bytes);
 // does not.
 std::vector<std::string_view> splitLines(std::string_view text);
 
-// Without blanks (spaces and tabs) and a CR at either end.
+// Without blanks (spaces, tabs, CR and LF) at either end.
 std::string_view trimmed(std::string_view text);
 
 }  // namespace TextLines

@@ -48,6 +48,7 @@ TEST(EquationReader, ReadsTextsAsWrittenAndAsEditedByHand)
         {"2,5COS(2πn/0,25) + -1.000,5", true, {{2.5, kCos, 0.25}, {-1000.5, kDc, 0}}},
         {"1E+15 + 1.5E-05SIN(2πn/-3)", false, {{1e15, kDc, 0}, {1.5e-5, kSin, -3}}},
         {"  3cos(2πn/2)+ 4 ", false, {{3, kCos, 2}, {4, kDc, 0}}},
+        {"1 +\n2\n", false, {{1, kDc, 0}, {2, kDc, 0}}},
         {"", false, {}},
         {"   ", false, {}},
     };
