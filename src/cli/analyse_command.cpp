@@ -88,8 +88,8 @@ int analyse(const CommandLine::Arguments& arguments, const NumberText::NumberSet
     const std::string bytes = Locale::toSystemEncoding(run.fileText);
     const auto written = ResultFile::writeResultFile(pathOf(arguments.out), bytes);
     if (!written) {
-        return refuse(err, outOrigin + ": " + ResultFile::kFileName + " cannot be written to " +
-                               written.error().path.string() + ": " + written.error().reason + ".");
+        return refuse(err, outOrigin + ": cannot write \"" + written.error().path.string() + "\": " +
+                               written.error().reason + ".");
     }
 
     if (arguments.csv) {
@@ -101,7 +101,7 @@ int analyse(const CommandLine::Arguments& arguments, const NumberText::NumberSet
         } else {
             const auto table = FileWriter::writeFile(pathOf(*arguments.csv), csv);
             if (!table) {
-                return refuse(err, "--csv " + quoted(*arguments.csv) + ": cannot be written: " +
+                return refuse(err, "--csv " + quoted(*arguments.csv) + ": cannot write it: " +
                                        table.error().reason + ".");
             }
         }

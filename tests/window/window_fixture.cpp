@@ -18,8 +18,13 @@ WindowTest::WindowTest()
 
 void WindowTest::openWindow(const QString& directory)
 {
+    openWindow(directory, NumberText::englishUnitedStates());
+}
+
+void WindowTest::openWindow(const QString& directory, const NumberText::NumberSettings& settings)
+{
     resultDirectory_ = directory;
-    window_ = std::make_unique<frmMain>(NumberText::englishUnitedStates(), directory);
+    window_ = std::make_unique<frmMain>(settings, directory);
     window_->setMessageHook([this](QMessageBox::Icon icon, const QString& title, const QString& text) {
         messages_.push_back({icon, title, text});
     });

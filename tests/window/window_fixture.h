@@ -32,6 +32,8 @@ protected:
 
     // Replaces the window by one that writes its result file into directory.
     void openWindow(const QString& directory);
+    // The same with other number settings.
+    void openWindow(const QString& directory, const NumberText::NumberSettings& settings);
 
     template <class T>
     T* control(const QString& name) const
