@@ -19,7 +19,9 @@ Expected<NumberText::NumberSettings, std::string> settingsOf(const CommandLine::
     const QString& name = *arguments.locale;
     const QLocale locale(name);
     // QLocale falls back to C for a name it does not know.
-    const bool asksForC = name == QLatin1String("C") || name == QLatin1String("POSIX");
+    const bool asksForC = name.compare(QLatin1String("C"), Qt::CaseInsensitive) == 0 ||
+                          name.startsWith(QLatin1String("C."), Qt::CaseInsensitive) ||
+                          name.compare(QLatin1String("POSIX"), Qt::CaseInsensitive) == 0;
     if (locale.language() == QLocale::C && !asksForC) {
         return Expected<NumberText::NumberSettings, std::string>::failure("--locale \"" + name.toStdString() +
                                                                           "\": there is no such locale.");
