@@ -241,6 +241,17 @@ std::string integerText(std::int16_t value)
     return std::string(buffer, result.ptr);
 }
 
+std::string exactText(double value, std::string_view decimalSeparator)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    std::string out(buffer, result.ptr);
+    if (const std::size_t point = out.find('.'); point != std::string::npos) {
+        out.replace(point, 1, decimalSeparator);
+    }
+    return out;
+}
+
 Expected<double, ParseError> parseDouble(std::string_view text, const NumberSettings& settings)
 {
     text = trimBlanks(text);

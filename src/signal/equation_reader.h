@@ -8,7 +8,9 @@
 #include "signal/terms.h"
 
 // Reads an equation text back into its terms: the inverse of printOut::printEquation under the
-// same regional settings ("1 + 2COS(2πn/4) + 1SIN(2πn/8)"; an empty text has no terms).
+// same regional settings ("1 + 2COS(2πn/4) + 1SIN(2πn/8)"; an empty text has no terms). A DC term's
+// period is not part of the text and reads as 0. Blanks around terms and the function names' case
+// are not held against a text edited by hand.
 namespace EquationReader {
 
 struct ReadError {
