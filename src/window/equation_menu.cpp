@@ -38,18 +38,19 @@ void frmMain::useThisEquation()
         warn({QString::fromStdString(EquationReader::describe(terms.error()))});
         return;
     }
-    replaceTable(terms.value());
+    (void)replaceTable(terms.value());
 }
 
-void frmMain::replaceTable(const Terms::TermList& terms)
+bool frmMain::replaceTable(const Terms::TermList& terms)
 {
     // Results of other terms would no longer belong to the table; the same terms keep them.
     if (terms != Terms::termsOf(state_.inputArray, state_.inputTerm)) {
         if (Terms::replaceTerms(state_, terms) != TableStatus::ok) {
             warn({Messages::tableFull()});
-            return;
+            return false;
         }
         state_.clearResults();
     }
     showEquation();
+    return true;
 }

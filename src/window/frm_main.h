@@ -65,8 +65,9 @@ private:
     void setUpEquationMenu();
     void removeLastTerm();
     void useThisEquation();
-    // The table becomes terms; the stored results go when the terms differ from the table's.
-    void replaceTable(const Terms::TermList& terms);
+    // The table becomes terms (false, nothing changed, beyond 1001); the stored results go when the
+    // terms differ from the table's.
+    bool replaceTable(const Terms::TermList& terms);
     // Terms files and result files: Ctrl+S, Ctrl+O and a dropped file (signal_files.cpp).
     void setUpSignalFiles();
     void saveSignal();

@@ -135,7 +135,9 @@ void frmMain::openSignalFile(const QString& path)
         warn({Messages::couldNotRead(kSignal, path, file.error())});
         return;
     }
-    replaceTable(file->terms);
+    if (!replaceTable(file->terms)) {
+        return;
+    }
     if (file->noOfSample) {
         c_.txtNoOfSample->setText(QString::fromStdString(*file->noOfSample));
     }
