@@ -35,12 +35,13 @@ Expected<std::string, QString> readWholeFile(const QString& path)
     if (!file.open(QIODevice::ReadOnly)) {
         return Read::failure(file.errorString());
     }
-    if (file.size() > kLargestSignalFile) {
-        return Read::failure(QStringLiteral("it is larger than 16 MiB, far too large for a signal"));
-    }
-    const QByteArray bytes = file.readAll();
+    // Read up to the limit, not by the size, which a device or a pipe does not report.
+    const QByteArray bytes = file.read(kLargestSignalFile + 1);
     if (file.error() != QFileDevice::NoError) {
         return Read::failure(file.errorString());
+    }
+    if (bytes.size() > kLargestSignalFile) {
+        return Read::failure(QStringLiteral("it is larger than 16 MiB, far too large for a signal"));
     }
     return bytes.toStdString();
 }
