@@ -47,6 +47,10 @@ frmMain::frmMain(NumberText::NumberSettings settings, QString resultDirectory, Q
     connect(menus_.mnuClearResponse, &QAction::triggered, this, &frmMain::clearResponse);
     connect(menus_.mnuAbout, &QAction::triggered, this, &frmMain::about);
 
+    setUpValueExport();
+    setUpEquationMenu();
+    setUpSignalFiles();
+
     placeRestored();
     load();
 }

@@ -9,8 +9,10 @@
 #include <optional>
 
 #include "output/analysis_flow.h"
+#include "output/value_table.h"
 #include "numbers/number_text.h"
 #include "signal/main_state.h"
+#include "signal/terms.h"
 #include "window/file_dialogs.h"
 #include "window/main_controls.h"
 #include "locale/qt_number_settings.h"
@@ -54,6 +56,32 @@ private:
     // Stores a checked run and writes the result file; adds to notes what went wrong with the file.
     void performAnalysis(AnalysisFlow::Outcome outcome, QStringList& notes);
     void warn(const QStringList& notes);
+
+    // The listing's context menu: the shown values as a table (value_export.cpp).
+    void setUpValueExport();
+    void copyValues();
+    void saveValues();
+    // The equation box's context menu (equation_menu.cpp).
+    void setUpEquationMenu();
+    void removeLastTerm();
+    void useThisEquation();
+    // The table becomes terms (false, nothing changed, beyond 1001); the stored results go when the
+    // terms differ from the table's.
+    bool replaceTable(const Terms::TermList& terms);
+    // Terms files and result files: Ctrl+S, Ctrl+O and a dropped file (signal_files.cpp).
+    void setUpSignalFiles();
+    void saveSignal();
+    void openSignal();
+    void openSignalFile(const QString& path);
+
+    // What the listing shows, kept for the value export: it outlives ClearEquation, as the listing does.
+    struct ShownValues {
+        ValueTable::Domain domain;
+        Sequence values;
+        std::int16_t noOfSample;
+        double samplingFrequency;
+    };
+    std::optional<ShownValues> shownValues_;
 
     MainState state_;
     NumberText::NumberSettings settings_;

@@ -72,6 +72,9 @@ void frmMain::showAnalysis(bool timeDomain)
     // Straight into the document: the box's own setPlainText lays the long line out a second time
     // to place its cursor.
     c_.txtResponse->document()->setPlainText(QString::fromStdString(listing));
+    shownValues_ = ShownValues{timeDomain ? ValueTable::Domain::time : ValueTable::Domain::frequency,
+                               timeDomain ? state_.sampleArray : state_.dftArray, state_.noOfSample,
+                               state_.samplingFrequency};
     const Draw::PlotOutcome plot =
         timeDomain ? Draw::drawResponse(*c_.picResponse, state_.sampleArray, state_.noOfSample,
                                         state_.samplingFrequency, settings_)
@@ -128,6 +131,7 @@ void frmMain::clearResponse()
     c_.txtResponse->setPlainText(QString());
     c_.picResponse->clear();
     state_.clearResults();
+    shownValues_.reset();
 }
 
 void frmMain::about()

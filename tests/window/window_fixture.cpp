@@ -1,6 +1,9 @@
 #include "window_fixture.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,11 +17,6 @@
 WindowTest::WindowTest()
 {
     openWindow(dir_.path());
-}
-
-void WindowTest::openWindow(const QString& directory)
-{
-    openWindow(directory, NumberText::englishUnitedStates());
 }
 
 void WindowTest::openWindow(const QString& directory, const NumberText::NumberSettings& settings)
@@ -74,6 +72,46 @@ void WindowTest::choose(const QString& name)
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+}
+
+QMenu* WindowTest::openContextMenu(const QString& name)
+{
+    QWidget* widget = control<QWidget>(name);
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) {
+        widget = area->viewport();
+    }
+    const QPoint at = widget->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
+    QApplication::sendEvent(widget, &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) {
+        ADD_FAILURE() << "no context menu on " << name.toStdString();
+        return nullptr;
+    }
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(menu));
+    return menu;
+}
+
+QAction* WindowTest::menuEntry(const QMenu* menu, const QString& text)
+{
+    for (QAction* action : menu->actions()) {
+        if (QString(action->text()).remove(u'&') == text) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+void WindowTest::chooseFromContextMenu(const QString& name, const QString& entry)
+{
+    QMenu* menu = openContextMenu(name);
+    ASSERT_NE(menu, nullptr);
+    QAction* action = menuEntry(menu, entry);
+    if (action == nullptr || !action->isEnabled()) {
+        menu->close();
+        FAIL() << "no enabled entry " << entry.toStdString() << " in the context menu of " << name.toStdString();
+    }
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
 }
 
 const std::vector<PlotSurface::Line>& WindowTest::plotLines() const

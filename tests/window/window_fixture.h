@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <memory>
@@ -9,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "numbers/number_text.h"
 #include "window/frm_main.h"
 #include "window/plot_surface.h"
 
@@ -31,9 +34,8 @@ protected:
     WindowTest();
 
     // Replaces the window by one that writes its result file into directory.
-    void openWindow(const QString& directory);
-    // The same with other number settings.
-    void openWindow(const QString& directory, const NumberText::NumberSettings& settings);
+    void openWindow(const QString& directory,
+                    const NumberText::NumberSettings& settings = NumberText::englishUnitedStates());
 
     template <class T>
     T* control(const QString& name) const
@@ -49,6 +51,14 @@ protected:
     void type(const QString& name, const QString& text);  // replaces a text box's text by typing
     void click(const QString& name);           // a button or option button
     void choose(const QString& name);          // a menu-bar item or an entry of the Sample menu
+
+    // Opens a control's context menu as a right click on it does; the menu stays open until an
+    // entry is chosen or it is closed.
+    QMenu* openContextMenu(const QString& name);
+    // The menu's entry of that text, access-key marks aside, or nullptr.
+    static QAction* menuEntry(const QMenu* menu, const QString& text);
+    // A right click on the control, then a click on the entry, which has to be there and enabled.
+    void chooseFromContextMenu(const QString& name, const QString& entry);
 
     // The next file dialog answers name (an empty name cancels it); what it was asked is kept.
     void answerFileDialog(const QString& name) { fileAnswers_.push_back(name); }

@@ -1,0 +1,257 @@
+// A signal kept as a file: Ctrl+S saves a terms file, Ctrl+O or a drop opens a terms file or a
+// result file; opening runs no analysis and a bad file changes nothing.
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QUrl>
+#include <ostream>
+
+#include "../core/number_settings_fixture.h"
+#include "output/print_out.h"
+#include "window_fixture.h"
+
+namespace {
+
+using SignalFiles = WindowTest;
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(bytes);
+}
+
+Terms::TermList termsOf(const MainState& state)
+{
+    return Terms::termsOf(state.inputArray, state.inputTerm);
+}
+
+// A press of key with Ctrl while widget has the focus.
+void pressCtrl(QWidget* widget, Qt::Key key)
+{
+    widget->setFocus();
+    QTest::keyClick(widget, key, Qt::ControlModifier);
+}
+
+// A file dragged from a file manager and dropped on widget; the window opens it once the drop is over.
+void dropFile(QWidget* widget, const QString& path)
+{
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    data.setText(QUrl::fromLocalFile(path).toString());
+    const QPoint at = widget->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    QCoreApplication::processEvents();
+}
+
+// Sample2 with boxes of the user's own, saved, the window emptied and the file opened again: the
+// same table and boxes, and a second save gives the same bytes. A name with spaces and umlauts.
+TEST_F(SignalFiles, SaveThenOpenGivesTheSameTableAndBoxes)
+{
+    for (const bool german : {false, true}) {
+        if (german) openWindow(dir_.path(), fixtures::german());
+        const QString decimal = german ? "," : ".";
+        choose("mnuSample2");
+        type("txtMagnitude", "0" + decimal + "1");
+        click("cmdAdd");
+        type("txtNoOfSample", "12");
+        type("txtSamplingFrequency", "7" + decimal + "5");
+        const Terms::TermList saved = termsOf(state());
+        const QString first = dir_.filePath(QString::fromUtf8("Übung 1 (Grundlagen).terms"));
+        answerFileDialog(first);
+        pressCtrl(control<QWidget>("txtEquation"), Qt::Key_S);
+        ASSERT_TRUE(QFile::exists(first));
+
+        choose("mnuClearEquation");
+        type("txtNoOfSample", "4");
+        type("txtSamplingFrequency", "100");
+        const auto resultBefore = resultFile();
+        answerFileDialog(first);
+        pressCtrl(control<QWidget>("txtNoOfSample"), Qt::Key_O);
+
+        EXPECT_TRUE(termsOf(state()) == saved);
+        EXPECT_EQ(text("txtEquation"),
+                  QString::fromStdString(printOut::printEquation(state().inputArray, state().inputTerm,
+                                                                 german ? fixtures::german() : fixtures::english())));
+        EXPECT_EQ(text("txtNoOfSample"), "12");
+        EXPECT_EQ(text("txtSamplingFrequency"), "7" + decimal + "5");
+        EXPECT_EQ(resultFile(), resultBefore) << "no analysis runs";
+
+        const QString second = dir_.filePath(QStringLiteral("again.terms"));
+        answerFileDialog(second);
+        pressCtrl(control<QWidget>("cmdAdd"), Qt::Key_S);
+        EXPECT_EQ(fileBytes(second), fileBytes(first));
+    }
+    ASSERT_EQ(fileRequests_.size(), 6u);
+    EXPECT_EQ(fileRequests_[0].kind, FileRequest::Kind::save);
+    EXPECT_EQ(fileRequests_[0].directory, resultDirectory_);
+    EXPECT_EQ(fileRequests_[0].suggestedName, "signal.terms");
+    EXPECT_EQ(fileRequests_[1].kind, FileRequest::Kind::open);
+    EXPECT_TRUE(messages_.empty());
+}
+
+TEST_F(SignalFiles, TheFileHoldsTheTermsAndTheBoxesTexts)
+{
+    choose("mnuSample2");
+    const QString path = dir_.filePath(QStringLiteral("sample2.terms"));
+    answerFileDialog(path);
+    pressCtrl(control<QWidget>("txtResponse"), Qt::Key_S);
+    EXPECT_EQ(fileBytes(path), "# Karvex Fourier Analysis terms file\ndc:1:1\ncos:2:4\nsin:1:8\nsamples:10\nfs:5\n");
+}
+
+// A run's result file gives back its equation, fs and N; the stored results of other terms go.
+TEST_F(SignalFiles, OpeningAResultFileWrittenByTheWindowRestoresItsTable)
+{
+    choose("mnuSample4");
+    const MainState sample = state();
+    const QString kept = dir_.filePath(QStringLiteral("Sample4 result.txt"));
+    ASSERT_TRUE(QFile::copy(resultPath(), kept));
+    choose("mnuClearEquation");
+    click("cmdAdd");
+    type("txtNoOfSample", "3");
+    type("txtSamplingFrequency", "1");
+    click("cmdTimeDomain");
+    const QString listing = text("txtResponse");
+    answerFileDialog(kept);
+    pressCtrl(control<QWidget>("txtEquation"), Qt::Key_O);
+
+    EXPECT_TRUE(state().inputArray == sample.inputArray);
+    EXPECT_EQ(state().inputTerm, 3);
+    EXPECT_EQ(text("txtEquation"), QString::fromUtf8("2COS(2πn/4) + 2COS(2πn/8) + 2COS(2πn/12)"));
+    EXPECT_EQ(text("txtNoOfSample"), "600");
+    EXPECT_EQ(text("txtSamplingFrequency"), "25");
+    EXPECT_TRUE(state().sampleArray == Sequence{});
+    EXPECT_EQ(text("txtResponse"), listing) << "the listing stays";
+    EXPECT_TRUE(messages_.empty());
+}
+
+// Dropped on a text box, the file opens instead of its name going into the box.
+TEST_F(SignalFiles, ADroppedFileOpens)
+{
+    const QString path = dir_.filePath(QStringLiteral("dropped.terms"));
+    writeFile(path, "cos:3:2\nsamples:8\n");
+    dropFile(control<QAbstractScrollArea>("txtEquation")->viewport(), path);
+    EXPECT_EQ(text("txtEquation"), QString::fromUtf8("3COS(2πn/2)"));
+    EXPECT_EQ(text("txtNoOfSample"), "8");
+    EXPECT_EQ(text("txtSamplingFrequency"), "100") << "a file without fs leaves the box";
+
+    writeFile(path, "sin:1:4\r\n");
+    dropFile(control<QLineEdit>("txtMagnitude"), path);
+    EXPECT_EQ(text("txtEquation"), QString::fromUtf8("1SIN(2πn/4)"));
+    EXPECT_EQ(text("txtMagnitude"), "2");
+
+    writeFile(path, "dc:2\n");
+    dropFile(window_.get(), path);
+    EXPECT_EQ(text("txtEquation"), "2");
+    EXPECT_TRUE(messages_.empty());
+}
+
+// Ctrl+S reaches the window from every kind of control, and the menu bar's own keys still work.
+TEST_F(SignalFiles, CtrlSIsWindowWide)
+{
+    for (const char* name : {"txtEquation", "txtResponse", "txtPeriod", "cmdFrequencyDomain", "optFunction2",
+                             "picResponse"}) {
+        answerFileDialog(QString());
+        pressCtrl(control<QWidget>(name), Qt::Key_S);
+    }
+    EXPECT_EQ(fileRequests_.size(), 6u);
+    EXPECT_TRUE(text("txtEquation").isEmpty()) << "no key went into a box";
+    EXPECT_TRUE(text("txtPeriod") == "4");
+}
+
+struct BadFile {
+    const char* name;
+    QByteArray bytes;     // written to the file; "" for the missing file
+    bool directory;       // a directory stands at the path
+    const char* because;  // what the message says after the path
+};
+
+void PrintTo(const BadFile& c, std::ostream* out) { *out << c.name; }
+
+class OpeningABadFile : public WindowTest, public ::testing::WithParamInterface<BadFile> {};
+
+TEST_P(OpeningABadFile, SaysWhyAndChangesNothing)
+{
+    const BadFile& c = GetParam();
+    choose("mnuSample2");
+    click("cmdTimeDomain");
+    const MainState before = state();
+    const QString equation = text("txtEquation");
+    const QString path = dir_.filePath(QStringLiteral("bad file"));
+    if (c.directory) {
+        ASSERT_TRUE(QDir().mkpath(path));
+    } else if (!c.bytes.isEmpty()) {
+        writeFile(path, c.bytes);
+    }
+    answerFileDialog(path);
+    pressCtrl(control<QWidget>("txtEquation"), Qt::Key_O);
+
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_EQ(messages_[0].icon, QMessageBox::Warning);
+    EXPECT_EQ(messages_[0].text, "The signal could not be read from " + path + ": " + QString::fromUtf8(c.because));
+    expectSameState(state(), before);
+    EXPECT_EQ(text("txtEquation"), equation);
+    EXPECT_EQ(text("txtNoOfSample"), "10");
+    EXPECT_EQ(text("txtSamplingFrequency"), "5");
+}
+
+QByteArray manyTerms(int count)
+{
+    QByteArray bytes = "# many\n";
+    for (int i = 0; i < count; ++i) bytes += "dc:1\n";
+    return bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, OpeningABadFile,
+    ::testing::Values(
+        BadFile{"NotText", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), false,
+                "Line 1: this is not text (a NUL byte or bytes that are not UTF-8)."},
+        BadFile{"LineThatDoesNotRead", "cos:2:4\nsamples:8\ntan:1:2\n", false,
+                "Line 3: \"tan\" is not a kind of term (cos, sin or dc)."},
+        BadFile{"TooManyTerms", manyTerms(1002), false, "Line 1003: a signal holds at most 1001 terms."},
+        BadFile{"NumberOutOfRange", "cos:2:4\nsin:1e999:8\n", false,
+                "Line 2: the magnitude \"1e999\" is too large or too small."},
+        BadFile{"ResultFileWithABadEquation",
+                "Equation : 1 + 2COS(2πn/four)\r\nsampling Frequency: 5\r\nNo of sample : 10\r\n\r\n\r\n", false,
+                "Line 1: Term 2 (\"2COS(2πn/four)\"): the period is not a number."},
+        BadFile{"ResultFileCutShort", "Equation : 1\r\nsampling Frequency: 5\r\nNo of", false,
+                "Line 3: the line does not end in CR LF."},
+        BadFile{"Missing", "", false, "No such file or directory."},
+        BadFile{"Directory", "", true, "it is a directory."}));
+
+TEST_F(SignalFiles, AFailedSaveSaysWhyAndLeavesWhatWasThere)
+{
+    choose("mnuSample1");
+    const QString taken = dir_.filePath(QStringLiteral("taken.terms"));
+    ASSERT_TRUE(QDir().mkpath(taken + QStringLiteral("/inside")));
+    answerFileDialog(taken);
+    pressCtrl(control<QWidget>("txtEquation"), Qt::Key_S);
+
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_TRUE(messages_[0].text.startsWith("The signal could not be written to " + taken + ": "))
+        << messages_[0].text.toStdString();
+    EXPECT_TRUE(QDir(taken + QStringLiteral("/inside")).exists());
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{" txtDFT.txt", "taken.terms"}));
+}
+
+}  // namespace
