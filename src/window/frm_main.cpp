@@ -1,6 +1,7 @@
 #include "window/frm_main.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -14,12 +15,13 @@
 #include "window/twips.h"
 
 frmMain::frmMain(NumberText::NumberSettings settings, QString resultDirectory, QWidget* parent)
-    : QMainWindow(parent), settings_(std::move(settings)), resultDirectory_(std::move(resultDirectory))
+    : QMainWindow(parent), settings_(std::move(settings)), resultPlace_({std::move(resultDirectory), {}, {}})
 {
     setWindowTitle(QStringLiteral("Karvex Fourier Analysis V0.1"));
     auto* client = new QWidget;
     client->setObjectName(QStringLiteral("client"));
     c_ = buildControls(client);
+    resultPlace_.showOn(client->findChild<QLabel*>(QStringLiteral("Label7")));
     menus_ = buildMenus(menuBar());
     new SharedAccessKeys(menuBar());
     client->setFixedSize(pixelRect({0, 0, kControlsWidth, kClientHeight}, *this).size());

@@ -15,6 +15,7 @@
 #include "signal/terms.h"
 #include "window/file_dialogs.h"
 #include "window/main_controls.h"
+#include "window/result_place.h"
 #include "locale/qt_number_settings.h"
 
 // The program's one window: the signal's terms, N and fs, the two analyses, their listing and plot.
@@ -32,6 +33,8 @@ public:
     void setMessageHook(MessageHook hook) { messageHook_ = std::move(hook); }
     // Every file dialog of the window goes through this; the default shows Qt's dialog.
     void setFileNameHook(FileNameHook hook) { fileNameHook_ = std::move(hook); }
+    // Where the result file goes when the folder given at construction cannot be written.
+    void setResultFolders(ResultPlace::Folders folders) { resultPlace_.setFolders(std::move(folders)); }
 
 private:
     void load();
@@ -85,7 +88,7 @@ private:
 
     MainState state_;
     NumberText::NumberSettings settings_;
-    QString resultDirectory_;
+    ResultPlace resultPlace_;
     MainControls c_;
     MainMenus menus_;
     MessageHook messageHook_;

@@ -176,11 +176,7 @@ void frmMain::performAnalysis(AnalysisFlow::Outcome outcome, QStringList& notes)
 {
     Analysis::storeResult(state_, outcome.run);
     const std::string bytes = Locale::toSystemEncoding(std::move(outcome.fileText));
-    const auto written =
-        ResultFile::writeResultFile(std::filesystem::path(resultDirectory_.toStdU16String()), bytes);
-    if (!written) {
-        notes << Messages::writeFailure(written.error());
-    }
+    resultPlace_.write(bytes, notes);
 }
 
 void frmMain::warn(const QStringList& notes)

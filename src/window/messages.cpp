@@ -3,6 +3,19 @@
 #include <QDir>
 
 namespace Messages {
+namespace {
+
+QString shownPath(const std::filesystem::path& path)
+{
+    return QDir::toNativeSeparators(QString::fromStdU16String(path.u16string()));
+}
+
+QString unwritableFolder(const QString& programFolder)
+{
+    return QStringLiteral("the program's folder %1 cannot be written").arg(QDir::toNativeSeparators(programFolder));
+}
+
+}  // namespace
 
 QString aboutText()
 {
@@ -29,9 +42,8 @@ QString tableFull()
 
 QString writeFailure(const ResultFile::WriteFailure& failure)
 {
-    const QString path = QDir::toNativeSeparators(QString::fromStdU16String(failure.path.u16string()));
     return QStringLiteral("The results could not be written to %1: %2.")
-        .arg(path, QString::fromStdString(failure.reason));
+        .arg(shownPath(failure.path), QString::fromStdString(failure.reason));
 }
 
 QString plotProblem(Draw::PlotOutcome outcome)
@@ -48,6 +60,25 @@ QString plotProblem(Draw::PlotOutcome outcome)
         return QStringLiteral("There is no plot: the number of values lies outside 0 to 1001.");
     }
     return {};
+}
+
+QString resultFileTip(const std::filesystem::path& file, const QString& programFolder)
+{
+    const QString tip = QStringLiteral("The results are written to %1").arg(shownPath(file));
+    return programFolder.isEmpty() ? tip : tip + QStringLiteral(", because ") + unwritableFolder(programFolder) + '.';
+}
+
+QString fallbackNotice(const std::filesystem::path& file, const QString& programFolder)
+{
+    QString why = unwritableFolder(programFolder);
+    why[0] = why[0].toUpper();
+    return QStringLiteral("%1, so the results were written to %2 instead.").arg(why, shownPath(file));
+}
+
+QString fallbackWriteFailure(const ResultFile::WriteFailure& failure, const QString& programFolder)
+{
+    return writeFailure(failure) + QStringLiteral(" They went there because ") + unwritableFolder(programFolder) +
+           '.';
 }
 
 }  // namespace Messages

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <filesystem>
 
 #include "output/draw.h"
 #include "numbers/number_text.h"
@@ -18,5 +19,12 @@ QString fieldProblem(const QString& field, const QString& text, NumberText::Pars
 QString tableFull();
 QString writeFailure(const ResultFile::WriteFailure& failure);
 QString plotProblem(Draw::PlotOutcome outcome);
+
+// The result file outside the program's folder, which cannot be written: the tooltip of Label7
+// (programFolder empty when the file stays in the program's folder), the one notice of a session,
+// and a failure there.
+QString resultFileTip(const std::filesystem::path& file, const QString& programFolder);
+QString fallbackNotice(const std::filesystem::path& file, const QString& programFolder);
+QString fallbackWriteFailure(const ResultFile::WriteFailure& failure, const QString& programFolder);
 
 }  // namespace Messages

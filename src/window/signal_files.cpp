@@ -95,7 +95,7 @@ void frmMain::saveSignal()
     FileRequest request;
     request.kind = FileRequest::Kind::save;
     request.title = QStringLiteral("Save Signal As");
-    request.directory = resultDirectory_;
+    request.directory = resultPlace_.directory();
     request.suggestedName = QStringLiteral("signal.terms");
     request.filters = {QStringLiteral("Terms files (*.terms)"), QStringLiteral("All files (*)")};
     const QString path = fileNameHook_(request);
@@ -116,7 +116,7 @@ void frmMain::openSignal()
     FileRequest request;
     request.kind = FileRequest::Kind::open;
     request.title = QStringLiteral("Open Signal");
-    request.directory = resultDirectory_;
+    request.directory = resultPlace_.directory();
     request.filters = {QStringLiteral("Terms files and result files (*.terms *.txt)"), QStringLiteral("All files (*)")};
     const QString path = fileNameHook_(request);
     if (!path.isEmpty()) {

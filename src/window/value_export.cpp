@@ -47,7 +47,7 @@ void frmMain::saveValues()
     FileRequest request;
     request.kind = FileRequest::Kind::save;
     request.title = QStringLiteral("Save Values As");
-    request.directory = resultDirectory_;
+    request.directory = resultPlace_.directory();
     request.suggestedName =
         shown.domain == ValueTable::Domain::time ? QStringLiteral("signal.csv") : QStringLiteral("spectrum.csv");
     request.filters = {QStringLiteral("CSV (*.csv)")};
