@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPixmap>
 
 #include "window/twips.h"
 
@@ -17,8 +18,22 @@ void paintBars(QPainter& painter, const std::vector<PlotSurface::Line>& lines, d
     }
 }
 
+void paintAnalogue(QPainter& painter, const std::vector<QPolygonF>& analogue, bool cosmetic)
+{
+    QPen pen(kAnalogueColour, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    pen.setCosmetic(cosmetic);
+    painter.setPen(pen);
+    for (const QPolygonF& run : analogue) {
+        if (run.size() == 1) {
+            painter.drawPoint(run.front());
+        } else {
+            painter.drawPolyline(run);
+        }
+    }
+}
+
 void paintOverlays(QPainter& painter, const PlotOverlayScene& scene, const QSizeF& inner, const QFont& font,
-                   double dpiX, double dpiY, double pixelRatio)
+                   double dpiX, double dpiY, double pixelRatio, const QPixmap* analogueLayer)
 {
     if (!scene.marks.empty()) {
         painter.setPen(QPen(kMarkColour, 1.0, Qt::DashLine, Qt::FlatCap));
@@ -43,13 +58,10 @@ void paintOverlays(QPainter& painter, const PlotOverlayScene& scene, const QSize
         }
     }
     if (!scene.analogue.empty()) {
-        painter.setPen(QPen(kAnalogueColour, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        for (const QPolygonF& run : scene.analogue) {
-            if (run.size() == 1) {
-                painter.drawPoint(run.front());
-            } else {
-                painter.drawPolyline(run);
-            }
+        if (analogueLayer != nullptr) {
+            painter.drawPixmap(QPointF(0, 0), *analogueLayer);
+        } else {
+            paintAnalogue(painter, scene.analogue);
         }
     }
     paintBars(painter, scene.highlights, dpiX, dpiY, pixelRatio, kHighlightColour);

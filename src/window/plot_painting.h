@@ -9,6 +9,7 @@
 #include "window/plot_surface.h"
 
 class QPainter;
+class QPixmap;
 
 // What is drawn on top of the bars, already in pixels from the inner top left corner.
 struct PlotOverlayScene {
@@ -32,8 +33,13 @@ inline const QColor kMarkColour{0x80, 0x80, 0x80};
 void paintBars(QPainter& painter, const std::vector<PlotSurface::Line>& lines, double dpiX, double dpiY,
                double pixelRatio, const QColor& colour = Qt::black);
 
-// Marks with their captions where they fit, the analogue signal and the highlighted bars.
+// The analogue signal alone. A cosmetic pen is a device pixel wide whatever the painter's scale,
+// and strokes a curve that zigzags over the whole plot many times faster.
+void paintAnalogue(QPainter& painter, const std::vector<QPolygonF>& analogue, bool cosmetic = false);
+
+// Marks with their captions where they fit, the analogue signal and the highlighted bars. A given
+// analogue layer (the signal painted beforehand by paintAnalogue) stands in for the signal.
 void paintOverlays(QPainter& painter, const PlotOverlayScene& scene, const QSizeF& inner, const QFont& font,
-                   double dpiX, double dpiY, double pixelRatio);
+                   double dpiX, double dpiY, double pixelRatio, const QPixmap* analogueLayer = nullptr);
 
 }  // namespace PlotPainting

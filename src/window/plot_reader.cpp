@@ -70,7 +70,8 @@ PlotReader::PlotReader(PlotSurface* surface, NumberText::NumberSettings settings
     surface_->installEventFilter(this);
     surface_->setOverlayPainter([this](QPainter& painter) {
         PlotPainting::paintOverlays(painter, scene(true), surface_->contentsRect().size(), surface_->font(),
-                                    surface_->logicalDpiX(), surface_->logicalDpiY(), surface_->devicePixelRatioF());
+                                    surface_->logicalDpiX(), surface_->logicalDpiY(), surface_->devicePixelRatioF(),
+                                    &analogueLayer_);
     });
     refreshActions();
 }
@@ -98,6 +99,7 @@ void PlotReader::forget()
     cursor_.reset();
     marks_.clear();
     analogue_.reset();
+    analogueLayer_ = QPixmap();
     surface_->setAccessibleDescription(QString());
     QToolTip::hideText();
     refreshActions();
@@ -283,6 +285,14 @@ void PlotReader::refreshAnalogue()
         runs.push_back(std::move(polygon));
     }
     analogue_ = std::move(runs);
+    // Painted once here, so that a repaint of the plot only copies it.
+    const qreal ratio = surface_->devicePixelRatioF();
+    analogueLayer_ = QPixmap(surface_->contentsRect().size() * ratio);
+    analogueLayer_.setDevicePixelRatio(ratio);
+    analogueLayer_.fill(Qt::transparent);
+    QPainter painter(&analogueLayer_);
+    painter.setRenderHint(QPainter::Antialiasing);
+    PlotPainting::paintAnalogue(painter, *analogue_, true);
 }
 
 void PlotReader::refreshActions()

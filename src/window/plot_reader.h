@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPixmap>
 #include <QRect>
 #include <QString>
 #include <functional>
@@ -72,6 +73,7 @@ private:
     std::optional<int> cursor_;
     std::vector<PlotOverlayScene::Mark> marks_;
     std::optional<std::vector<QPolygonF>> analogue_;  // computed once per drawn plot, when asked for
+    QPixmap analogueLayer_;                           // the same, painted once for the screen
 
     QMenu* menu_;
     QAction* showMarks_;
