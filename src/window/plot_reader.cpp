@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <cmath>
 #include <filesystem>
 
 #include "output/file_writer.h"
@@ -123,6 +124,8 @@ PlotOverlayScene PlotReader::scene(bool withHighlights) const
     if (withHighlights) {
         if (hover_) scene.highlights.push_back(barLine(*hover_));
         if (cursor_ && cursor_ != hover_ && surface_->hasFocus()) scene.highlights.push_back(barLine(*cursor_));
+        // A bar whose value has no length draws no highlight.
+        std::erase_if(scene.highlights, [](const PlotSurface::Line& line) { return !std::isfinite(line.y2); });
     }
     return scene;
 }
@@ -243,6 +246,9 @@ PlotSurface::Line PlotReader::barLine(int bar) const
 QRect PlotReader::barRect(int bar) const
 {
     const PlotSurface::Line line = barLine(bar);
+    if (!std::isfinite(line.y2)) {
+        return {};
+    }
     const double dpiX = surface_->logicalDpiX();
     const double dpiY = surface_->logicalDpiY();
     const QPointF a(twipsToPixels(line.x1, dpiX), twipsToPixels(line.y1, dpiY));
