@@ -2,33 +2,37 @@
 
 #include <cmath>
 
+#include "output/plot_geometry.h"
+
 namespace Draw {
+
 namespace {
-
-constexpr int kAxisX = 720;   // the vertical axis; the first bar stands one step right of it
-constexpr int kPenWidth = 3;
-
+using Laid = Expected<BarLayout, PlotOutcome>;
 }  // namespace
 
-PlotOutcome drawResponse(DrawingSurface& surface, const Sequence& values, std::int16_t count,
-                         double samplingFrequency, const NumberText::NumberSettings& settings)
+double BarLayout::barHeight(double value) const
 {
-    surface.clear();
-    surface.setPenWidth(kPenWidth);
+    return NumberText::roundHalfEven((half() * value) * PlotGeometry::kBarScale / scale);
+}
+
+Expected<BarLayout, PlotOutcome> layOutBars(const Sequence& values, std::int16_t count, double samplingFrequency,
+                                            const NumberText::NumberSettings& settings, float innerWidth,
+                                            float innerHeight)
+{
     if (count < 0 || count > kCapacity) {
-        return PlotOutcome::countOutOfRange;
+        return Laid::failure(PlotOutcome::countOutOfRange);
     }
     if (samplingFrequency == 0.0) {
-        return PlotOutcome::zeroSamplingFrequency;
+        return Laid::failure(PlotOutcome::zeroSamplingFrequency);
     }
     // The step goes through text on purpose: six decimals first, then the integer reading rounds.
     const double stepValue = (1.0 / samplingFrequency) * 500.0;
     if (!std::isfinite(stepValue)) {
-        return PlotOutcome::stepOutOfRange;
+        return Laid::failure(PlotOutcome::stepOutOfRange);
     }
     const auto step = NumberText::parseInteger(NumberText::formatFixed(stepValue, 6, settings), settings);
     if (!step) {
-        return PlotOutcome::stepOutOfRange;
+        return Laid::failure(PlotOutcome::stepOutOfRange);
     }
 
     // The peak is the largest magnitude rounded half to even. It is kept as a whole-valued double,
@@ -42,18 +46,33 @@ PlotOutcome drawResponse(DrawingSurface& surface, const Sequence& values, std::i
         }
         largest = std::max(largest, a);
     }
+    BarLayout layout;
+    layout.step = *step;
+    layout.peak = peak;
     // Magnitudes that all round to 0 are scaled by the largest of them instead, so that they still
     // show; a sequence of zeros draws bars of length 0.
-    const double scale = peak != 0.0 ? peak : (largest != 0.0 ? largest : 1.0);
+    layout.scale = peak != 0.0 ? peak : (largest != 0.0 ? largest : 1.0);
+    layout.count = count;
+    layout.innerWidth = innerWidth;
+    layout.innerHeight = innerHeight;
+    return layout;
+}
 
-    std::int32_t x = kAxisX;
+PlotOutcome drawResponse(DrawingSurface& surface, const Sequence& values, std::int16_t count,
+                         double samplingFrequency, const NumberText::NumberSettings& settings)
+{
+    surface.clear();
+    surface.setPenWidth(PlotGeometry::kPenWidth);
+    const auto layout =
+        layOutBars(values, count, samplingFrequency, settings, surface.innerWidth(), surface.innerHeight());
+    if (!layout) {
+        return layout.error();
+    }
+    const auto half = static_cast<float>(layout->half());
     for (int j = 0; j < count; ++j) {
-        x += *step;
-        if (surface.innerWidth() > x) {
-            const double half = surface.innerHeight() / 2.0;
-            const double barHeight = NumberText::roundHalfEven((half * values[j]) * 0.8 / scale);
-            surface.drawLine(static_cast<float>(x), static_cast<float>(half), static_cast<float>(x),
-                             static_cast<float>(half - barHeight));
+        if (layout->isDrawn(j)) {
+            const auto x = static_cast<float>(layout->barX(j));
+            surface.drawLine(x, half, x, static_cast<float>(layout->half() - layout->barHeight(values[j])));
         }
     }
     return PlotOutcome::drawn;

@@ -8,8 +8,10 @@
 #include <QScreen>
 #include <QScrollArea>
 
+#include "output/plot_geometry.h"
 #include "window/line_element.h"
 #include "window/messages.h"
+#include "window/plot_reader.h"
 #include "window/plot_surface.h"
 #include "window/shared_access_keys.h"
 #include "window/twips.h"
@@ -37,6 +39,10 @@ frmMain::frmMain(NumberText::NumberSettings settings, QString resultDirectory, Q
         box.exec();
     };
     fileNameHook_ = [this](const FileRequest& request) { return askForFileName(this, request); };
+    plotReader_ = new PlotReader(c_.picResponse, settings_,
+                                 {[this](const QString& text) { warn({text}); },
+                                  [this](const FileRequest& request) { return fileNameHook_(request); },
+                                  [this] { return resultPlace_.directory(); }});
 
     connect(c_.cmdAdd, &QPushButton::clicked, this, &frmMain::add);
     connect(c_.cmdTimeDomain, &QPushButton::clicked, this, &frmMain::timeDomain);
@@ -59,9 +65,8 @@ frmMain::frmMain(NumberText::NumberSettings settings, QString resultDirectory, Q
 
 void frmMain::load()
 {
-    // The horizontal axis lies at half the outer height of the plot, across its outer width.
-    const float axisY = static_cast<float>(kPlotHeight) / 2.0f;
-    c_.picResponse->lineXAxis()->setLine(QLineF(0, axisY, kPlotWidth, axisY));
+    const float axisY = PlotGeometry::kHorizontalAxisY;
+    c_.picResponse->lineXAxis()->setLine(QLineF(0, axisY, PlotGeometry::kOuterWidth, axisY));
     (void)state_.setInputTerm(0);
     // The three option buttons are one tab stop, held by the selected one.
     c_.optFunction[0]->setFocus();

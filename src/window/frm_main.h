@@ -18,6 +18,8 @@
 #include "window/result_place.h"
 #include "locale/qt_number_settings.h"
 
+class PlotReader;
+
 // The program's one window: the signal's terms, N and fs, the two analyses, their listing and plot.
 class frmMain : public QMainWindow {
     Q_OBJECT
@@ -93,4 +95,5 @@ private:
     MainMenus menus_;
     MessageHook messageHook_;
     FileNameHook fileNameHook_;
+    PlotReader* plotReader_;  // reads out the plot; owned by picResponse
 };

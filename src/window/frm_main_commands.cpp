@@ -14,6 +14,7 @@
 #include "signal/samples.h"
 #include "window/frm_main.h"
 #include "window/messages.h"
+#include "window/plot_reader.h"
 #include "window/plot_surface.h"
 #include "window/sample_targets.h"
 
@@ -60,6 +61,7 @@ void frmMain::frequencyDomain()
 
 void frmMain::showAnalysis(bool timeDomain)
 {
+    plotReader_->forget();
     std::optional<AnalysisFlow::Outcome> outcome = checkedAnalysis();
     if (!outcome) {
         return;
@@ -82,12 +84,16 @@ void frmMain::showAnalysis(bool timeDomain)
                                         state_.samplingFrequency, settings_);
     if (plot != Draw::PlotOutcome::drawn) {
         notes << Messages::plotProblem(plot);
+    } else {
+        plotReader_->plotDrawn(timeDomain ? PlotDescription::Mode::time : PlotDescription::Mode::frequency, state_,
+                               timeDomain ? state_.noOfSample : kFrequencyPlotCount);
     }
     warn(notes);
 }
 
 void frmMain::sample(std::int16_t index)
 {
+    plotReader_->forget();
     // The example and its run are tried on a spare table first, so that a refused run leaves the
     // window as it was.
     MainState draftState = state_;
@@ -124,6 +130,7 @@ void frmMain::clearEquation()
     state_.clearResults();
     state_.clearTerms();
     c_.txtEquation->setPlainText(QString());
+    plotReader_->forget();
 }
 
 void frmMain::clearResponse()
@@ -132,6 +139,7 @@ void frmMain::clearResponse()
     c_.picResponse->clear();
     state_.clearResults();
     shownValues_.reset();
+    plotReader_->forget();
 }
 
 void frmMain::about()

@@ -3,6 +3,8 @@
 #include <QtGlobal>
 #include <array>
 
+#include "output/plot_geometry.h"
+
 class QAction;
 class QButtonGroup;
 class QLineEdit;
@@ -44,8 +46,8 @@ inline constexpr int kClientHeight = 10620;
 inline constexpr int kControlsWidth = 15256;
 
 // Outer size of picResponse in twips.
-inline constexpr int kPlotWidth = 15016;
-inline constexpr int kPlotHeight = 6136;
+inline constexpr int kPlotWidth = PlotGeometry::kOuterWidth;
+inline constexpr int kPlotHeight = PlotGeometry::kOuterHeight;
 
 // Puts every control at its place on client, in tab order, with its initial text.
 MainControls buildControls(QWidget* client);

@@ -3,7 +3,9 @@
 #include <QLabel>
 #include <QPainter>
 
+#include "output/plot_geometry.h"
 #include "window/line_element.h"
+#include "window/plot_painting.h"
 #include "window/twips.h"
 
 PlotSurface::PlotSurface(QWidget* parent)
@@ -20,9 +22,13 @@ PlotSurface::PlotSurface(QWidget* parent)
     lineYAxis_->setObjectName(QStringLiteral("LineYAxis"));
     label5_->setObjectName(QStringLiteral("Label5"));
     label5_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label5_->setGeometry(pixelRect({480, 3120, 255, 375}, *this));
-    lineYAxis_->setLine(QLineF(720, 120, 720, 6000));
+    constexpr PlotGeometry::Box zero = PlotGeometry::kZeroLabel;
+    label5_->setGeometry(pixelRect({zero.left, zero.top, zero.width, zero.height}, *this));
+    lineYAxis_->setLine(
+        QLineF(PlotGeometry::kAxisX, PlotGeometry::kAxisTop, PlotGeometry::kAxisX, PlotGeometry::kAxisBottom));
     inner_->setGeometry(contentsRect());
+    // The pointer's place on the plot is read by the plot itself, through its elements.
+    inner_->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void PlotSurface::clear()
@@ -59,13 +65,9 @@ void PlotSurface::paintEvent(QPaintEvent* event)
     const QRect inside = contentsRect();
     painter.setClipRect(inside);
     painter.translate(inside.topLeft());
-    const double dpiX = logicalDpiX();
-    const double dpiY = logicalDpiY();
-    for (const Line& line : lines_) {
-        QPen pen(Qt::black, line.penWidth / devicePixelRatioF(), Qt::SolidLine, Qt::FlatCap);
-        painter.setPen(pen);
-        painter.drawLine(QPointF(twipsToPixels(line.x1, dpiX), twipsToPixels(line.y1, dpiY)),
-                         QPointF(twipsToPixels(line.x2, dpiX), twipsToPixels(line.y2, dpiY)));
+    PlotPainting::paintBars(painter, lines_, logicalDpiX(), logicalDpiY(), devicePixelRatioF());
+    if (overlayPainter_) {
+        overlayPainter_(painter);
     }
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QFrame>
+#include <functional>
 #include <vector>
 
 #include "output/drawing_surface.h"
 
 class QLabel;
+class QPainter;
 class LineElement;
 
 // The bar plot's drawing area: a framed box that keeps what was drawn on it and paints it again
@@ -30,6 +32,9 @@ public:
     LineElement* lineYAxis() const { return lineYAxis_; }
     QLabel* label5() const { return label5_; }
 
+    // Called at the end of every paint, with the painter's origin at the inner top left corner.
+    void setOverlayPainter(std::function<void(QPainter&)> painter) { overlayPainter_ = std::move(painter); }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -41,4 +46,5 @@ private:
     QLabel* label5_;
     std::vector<Line> lines_;
     int penWidth_ = 1;
+    std::function<void(QPainter&)> overlayPainter_;
 };

@@ -1,0 +1,203 @@
+// The plot's readout and overlays on the real window, offscreen, at N = 1001 with 1001 terms: a
+// repaint with every overlay on and a bar highlighted against the plain plot's, a hover move, and
+// the Time Domain command with the analogue signal on against off. Prints a summary of its own.
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "bench.h"
+#include "numbers/number_text.h"
+#include "window/frm_main.h"
+#include "window/plot_reader.h"
+#include "window/plot_surface.h"
+#include "window/twips.h"
+
+namespace {
+
+// 17 twips between bars: about a pixel apart, so that the curve has a thousand-odd points.
+constexpr const char* kSpreadFsText = "30";
+
+struct PlotSession {
+    std::unique_ptr<QApplication> ownApp;  // only when no other benchmark opened one
+    int argc = 1;
+    char name[16] = "karvex-bench";
+    char* argv[2] = {name, nullptr};
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<frmMain> window;
+    QStringList messages;
+
+    PlotSession()
+    {
+        if (QCoreApplication::instance() == nullptr) {
+            ownApp = std::make_unique<QApplication>(argc, argv);
+        }
+        dir = std::make_unique<QTemporaryDir>();
+        window = std::make_unique<frmMain>(NumberText::englishUnitedStates(), dir->path());
+        window->setMessageHook([this](QMessageBox::Icon, const QString&, const QString& text) { messages << text; });
+        window->showMaximized();
+        QCoreApplication::processEvents();
+        const QString options[] = {QStringLiteral("optFunction0"), QStringLiteral("optFunction1"),
+                                   QStringLiteral("optFunction2")};
+        for (const Bench::TypedTerm& term : Bench::fullTableTexts()) {
+            box("txtMagnitude")->setText(QString::fromStdString(term.magnitude));
+            box("txtPeriod")->setText(QString::fromStdString(term.period));
+            button(options[term.option])->click();
+            button(QStringLiteral("cmdAdd"))->click();
+        }
+        box("txtNoOfSample")->setText(QString::number(Bench::kSamples));
+        box("txtSamplingFrequency")->setText(QString::fromLatin1(kSpreadFsText));
+        QCoreApplication::processEvents();
+    }
+    ~PlotSession()
+    {
+        window.reset();
+        ownApp.reset();
+    }
+
+    QLineEdit* box(const char* n) const { return window->findChild<QLineEdit*>(QLatin1String(n)); }
+    QAbstractButton* button(const QString& n) const { return window->findChild<QAbstractButton*>(n); }
+    QAction* entry(const char* n) const { return window->findChild<QAction*>(QLatin1String(n)); }
+    PlotSurface* plot() const { return window->findChild<PlotSurface*>(QStringLiteral("picResponse")); }
+    PlotReader* reader() const { return plot()->findChild<PlotReader*>(); }
+
+    void command(bool timeDomain) const
+    {
+        button(timeDomain ? QStringLiteral("cmdTimeDomain") : QStringLiteral("cmdFrequencyDomain"))->click();
+    }
+    void setOverlays(bool on) const
+    {
+        entry("mnuPlotMarks")->setChecked(on);
+        entry("mnuPlotAnalogue")->setChecked(on);
+    }
+    // The pointer over a bar, as the window system would report it.
+    void hover(int bar) const
+    {
+        const auto& layout = reader()->description()->layout;
+        const QPointF at = plot()->contentsRect().topLeft() +
+                           QPointF(twipsToPixels(layout.barX(bar), plot()->logicalDpiX()),
+                                   twipsToPixels(layout.half(), plot()->logicalDpiY()));
+        QMouseEvent move(QEvent::MouseMove, at, plot()->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(plot(), &move);
+    }
+    void leave() const
+    {
+        QEvent left(QEvent::Leave);
+        QCoreApplication::sendEvent(plot(), &left);
+    }
+};
+
+PlotSession* session = nullptr;  // torn down by the last benchmark of this file
+std::map<std::string, double> seconds;
+
+PlotSession& plotSession()
+{
+    if (session == nullptr) {
+        session = new PlotSession;
+    }
+    return *session;
+}
+
+// Runs body per iteration and keeps the mean wall time under label for the summary.
+template <class Body>
+void measure(benchmark::State& state, const std::string& label, Body body)
+{
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        body();
+    }
+    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+    if (state.iterations() > 0) {
+        seconds[label] = spent.count() / static_cast<double>(state.iterations());
+    }
+    if (!plotSession().messages.isEmpty()) {
+        state.SkipWithError(plotSession().messages.join(QStringLiteral("; ")).toStdString().c_str());
+    }
+}
+
+// Arguments: 1 for a Time Domain plot (analogue signal), 0 for Frequency Domain (marks); and
+// whether the overlays are on with a bar highlighted.
+void BM_PlotRepaint(benchmark::State& state)
+{
+    PlotSession& s = plotSession();
+    const bool timeDomain = state.range(0) != 0;
+    const bool overlays = state.range(1) != 0;
+    s.setOverlays(overlays);
+    s.command(timeDomain);
+    if (overlays) {
+        s.hover(100);
+    }
+    QCoreApplication::processEvents();
+    measure(state, std::string(timeDomain ? "time" : "frequency") + (overlays ? " overlays" : " plain"),
+            [&] { s.plot()->repaint(); });
+    s.leave();
+    s.setOverlays(false);
+}
+
+// The pointer moving from bar to bar, with what the window repaints for it.
+void BM_HoverMove(benchmark::State& state)
+{
+    PlotSession& s = plotSession();
+    s.setOverlays(true);
+    s.command(true);
+    int bar = 100;
+    measure(state, "hover move", [&] {
+        bar = bar == 100 ? 101 : 100;
+        s.hover(bar);
+        QCoreApplication::processEvents();
+    });
+    s.leave();
+    s.setOverlays(false);
+}
+
+void printSummary()
+{
+    const auto ms = [](const char* label) { return seconds.count(label) ? seconds[label] * 1e3 : 0.0; };
+    std::printf("\nPlot overlays, N = 1001, 1001 terms, fs = %s (wall time per call)\n\n", kSpreadFsText);
+    std::printf("| Plot | Plain (ms) | Overlays + highlight (ms) | Difference (ms, target <= 2) |\n|---|---:|---:|---:|\n");
+    for (const char* mode : {"time", "frequency"}) {
+        const double plain = ms((std::string(mode) + " plain").c_str());
+        const double over = ms((std::string(mode) + " overlays").c_str());
+        std::printf("| %s repaint | %.3f | %.3f | %.3f |\n", mode, plain, over, over - plain);
+    }
+    std::printf("| hover move and its repaint | | %.3f | |\n", ms("hover move"));
+    const double off = ms("command off");
+    const double on = ms("command on");
+    std::printf("\n| Time Domain command | Analogue off (ms) | Analogue on (ms) | On / off (target <= 1.5) |\n"
+                "|---|---:|---:|---:|\n| N = 1001, 1001 terms | %.2f | %.2f | %.2f |\n",
+                off, on, off > 0 ? on / off : 0.0);
+}
+
+void BM_TimeDomainCommand(benchmark::State& state)
+{
+    PlotSession& s = plotSession();
+    const bool analogue = state.range(0) != 0;
+    s.entry("mnuPlotAnalogue")->setChecked(analogue);
+    measure(state, analogue ? "command on" : "command off", [&] { s.command(true); });
+    s.entry("mnuPlotAnalogue")->setChecked(false);
+}
+
+// Runs once, last of this file: the summary, then the window closes before main ends.
+void BM_PlotSummary(benchmark::State& state)
+{
+    for (auto _ : state) {
+    }
+    printSummary();
+    delete session;
+    session = nullptr;
+}
+
+}  // namespace
+
+BENCHMARK(BM_PlotRepaint)->ArgsProduct({{1, 0}, {0, 1}})->ArgNames({"time", "overlays"})->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HoverMove)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TimeDomainCommand)->Arg(0)->Arg(1)->ArgName("analogue")->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlotSummary)->Iterations(1);

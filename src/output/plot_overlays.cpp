@@ -1,0 +1,100 @@
+#include "output/plot_overlays.h"
+
+#include <omp.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "analysis/sampling_math.h"
+
+namespace PlotOverlays {
+
+namespace {
+
+// As in the sampler: below this many (point, term) pairs threads cost more than they save.
+constexpr long kParallelPairs = 8192;
+constexpr int kMaxThreads = 8;
+// Curves far outside the plot are cut here; the painter clips the rest.
+constexpr double kFarOutside = 1.0e6;
+
+std::string multipleCaption(long halves)
+{
+    // halves / 2 of fs: "fs/2", "fs", "3fs/2", "2fs", ...
+    if (halves % 2 == 1) {
+        return (halves == 1 ? std::string() : std::to_string(halves)) + "fs/2";
+    }
+    return (halves == 2 ? std::string() : std::to_string(halves / 2)) + "fs";
+}
+
+}  // namespace
+
+std::vector<Mark> aliasingMarks(const PlotDescription::Description& plot)
+{
+    std::vector<Mark> marks;
+    const int n = plot.noOfSample;
+    if (plot.mode != PlotDescription::Mode::frequency || n <= 0 || plot.barCount == 0) {
+        return marks;
+    }
+    // Marks at k = halves · N / 2; those between the first and last drawn bar are shown.
+    const double first = plot.firstBar;
+    const double last = plot.lastBar();
+    for (long halves = 1;; ++halves) {
+        const double k = static_cast<double>(halves) * n / 2.0;
+        if (k > last) {
+            break;
+        }
+        if (k >= first) {
+            marks.push_back({PlotGeometry::kAxisX + (k + 1.0) * plot.layout.step, multipleCaption(halves)});
+        }
+    }
+    return marks;
+}
+
+Polyline analogueSignal(const PlotDescription::Description& plot, const TermArray& inputArray,
+                        std::int16_t inputTerm, double pixelTwips)
+{
+    Polyline curve;
+    if (plot.mode != PlotDescription::Mode::time || plot.barCount == 0 || !(pixelTwips > 0.0)) {
+        return curve;
+    }
+    const Draw::BarLayout& layout = plot.layout;
+    // Points per step between bars: a whole number, so that every bar's place gets a point.
+    const double pixelsPerStep = std::abs(layout.step) / pixelTwips;
+    const long perStep = std::max(1L, std::lround(pixelsPerStep));
+    const long count = (plot.barCount - 1) * perStep + 1;
+    std::vector<Point> points(static_cast<std::size_t>(count));
+    const double half = layout.half();
+    const auto pointAt = [&](long i) {
+        // i / perStep is exact at whole bars.
+        const double n = plot.firstBar + static_cast<double>(i) / static_cast<double>(perStep);
+        const double value = SamplingMath::signalAt(inputArray, inputTerm, n, plot.samplingFrequency);
+        const double y = half - layout.barHeight(value);
+        const double x = PlotGeometry::kAxisX + (n + 1.0) * layout.step;
+        points[static_cast<std::size_t>(i)] = {x, std::isfinite(y) ? std::clamp(y, -kFarOutside, kFarOutside) : y};
+    };
+    if (count * inputTerm < kParallelPairs) {
+        for (long i = 0; i < count; ++i) {
+            pointAt(i);
+        }
+    } else {
+#pragma omp parallel for schedule(dynamic, 16) num_threads(std::min(omp_get_max_threads(), kMaxThreads))
+        for (long i = 0; i < count; ++i) {
+            pointAt(i);
+        }
+    }
+    std::vector<Point> run;
+    for (const Point& p : points) {
+        if (std::isfinite(p.y)) {
+            run.push_back(p);
+        } else if (!run.empty()) {
+            curve.push_back(std::move(run));
+            run.clear();
+        }
+    }
+    if (!run.empty()) {
+        curve.push_back(std::move(run));
+    }
+    return curve;
+}
+
+}  // namespace PlotOverlays
