@@ -42,8 +42,22 @@ QString tableFull()
 
 QString writeFailure(const ResultFile::WriteFailure& failure)
 {
-    return QStringLiteral("The results could not be written to %1: %2.")
-        .arg(shownPath(failure.path), QString::fromStdString(failure.reason));
+    return couldNotWrite(QStringLiteral("The results"), failure);
+}
+
+QString couldNotWrite(const QString& what, const FileWriter::WriteFailure& failure)
+{
+    return QStringLiteral("%1 could not be written to %2: %3.")
+        .arg(what, shownPath(failure.path), QString::fromStdString(failure.reason));
+}
+
+QString couldNotRead(const QString& what, const QString& path, const QString& reason)
+{
+    QString text = QStringLiteral("%1 could not be read from %2: %3").arg(what, QDir::toNativeSeparators(path), reason);
+    if (!text.endsWith(u'.')) {
+        text += u'.';
+    }
+    return text;
 }
 
 QString plotProblem(Draw::PlotOutcome outcome)

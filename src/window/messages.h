@@ -18,6 +18,10 @@ QString aboutText();
 QString fieldProblem(const QString& field, const QString& text, NumberText::ParseError error);
 QString tableFull();
 QString writeFailure(const ResultFile::WriteFailure& failure);
+// Files other than the result file: "The values could not be written to /path: reason." for
+// what = "The values", and "The signal could not be read from /path: reason."
+QString couldNotWrite(const QString& what, const FileWriter::WriteFailure& failure);
+QString couldNotRead(const QString& what, const QString& path, const QString& reason);
 QString plotProblem(Draw::PlotOutcome outcome);
 
 // The result file outside the program's folder, which cannot be written: the tooltip of Label7

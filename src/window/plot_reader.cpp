@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QDir>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -14,6 +13,7 @@
 #include <filesystem>
 
 #include "output/file_writer.h"
+#include "window/messages.h"
 #include "window/plot_image.h"
 #include "window/plot_surface.h"
 #include "window/twips.h"
@@ -22,12 +22,6 @@ namespace {
 
 constexpr int kReachPixels = 3;   // the pointer finds a bar at least this close
 constexpr int kTimePageBars = 10;
-
-QString imageFailure(const FileWriter::WriteFailure& failure)
-{
-    const QString path = QDir::toNativeSeparators(QString::fromStdU16String(failure.path.u16string()));
-    return QStringLiteral("The image could not be saved to %1: %2.").arg(path, QString::fromStdString(failure.reason));
-}
 
 }  // namespace
 
@@ -342,6 +336,6 @@ void PlotReader::saveImage()
     const auto written = FileWriter::writeFile(std::filesystem::path(path.toStdU16String()),
                                                std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (!written) {
-        hooks_.warn(imageFailure(written.error()));
+        hooks_.warn(Messages::couldNotWrite(QStringLiteral("The image"), written.error()));
     }
 }

@@ -13,7 +13,7 @@
 #include "signal/equation_reader.h"
 #include "signal/terms_file.h"
 #include "window/file_drop.h"
-#include "window/file_messages.h"
+#include "window/messages.h"
 #include "window/frm_main.h"
 
 namespace {

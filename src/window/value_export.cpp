@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "output/file_writer.h"
-#include "window/file_messages.h"
+#include "window/messages.h"
 #include "window/frm_main.h"
 #include "window/text_box_menu.h"
 
