@@ -23,22 +23,14 @@ std::optional<Sequence> sampleInput(const TermArray& inputArray, std::int16_t in
     if (inputTerm < 0 || inputTerm > kCapacity || noOfSample < 0 || noOfSample > kCapacity) {
         return std::nullopt;
     }
-    const double pi = 4.0 * std::atan(1.0);
     Sequence x{};
     // Each sample sums its terms in table order.
     const auto sampleAt = [&](int n) {
         double sum = 0.0;
         for (int t = 0; t < inputTerm; ++t) {
-            const double code = inputArray[kFunctionCodeRow][t];
-            const double magnitude = inputArray[kMagnitudeRow][t];
-            double v;
-            if (code == kCos || code == kSin) {
-                const double theta = (2.0 * pi * n) / (inputArray[kPeriodRow][t] * samplingFrequency);
-                v = (code == kCos ? std::cos(theta) : std::sin(theta)) * magnitude;
-            } else {
-                v = magnitude;
-            }
-            sum = v + sum;
+            sum = termValue(inputArray[kFunctionCodeRow][t], inputArray[kMagnitudeRow][t],
+                            inputArray[kPeriodRow][t], samplingFrequency, n) +
+                  sum;
         }
         x[n] = sum;
     };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 
@@ -11,5 +12,15 @@ namespace SamplingMath {
 // Empty when inputTerm or N lies outside 0..1001.
 std::optional<Sequence> sampleInput(const TermArray& inputArray, std::int16_t inputTerm,
                                     std::int16_t noOfSample, double samplingFrequency);
+
+// One term's contribution to sample n.
+inline double termValue(double code, double magnitude, double period, double samplingFrequency, int n)
+{
+    if (code == kCos || code == kSin) {
+        const double theta = (2.0 * (4.0 * std::atan(1.0)) * n) / (period * samplingFrequency);
+        return (code == kCos ? std::cos(theta) : std::sin(theta)) * magnitude;
+    }
+    return magnitude;
+}
 
 }  // namespace SamplingMath

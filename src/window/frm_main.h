@@ -27,6 +27,7 @@ public:
                      QString resultDirectory = QCoreApplication::applicationDirPath(), QWidget* parent = nullptr);
 
     const MainState& state() const { return state_; }
+    Analysis::AnalysisCache& analysisCache() { return analysisCache_; }
     void setMessageHook(MessageHook hook) { messageHook_ = std::move(hook); }
     // Every file dialog of the window goes through this; the default shows Qt's dialog.
     void setFileNameHook(FileNameHook hook) { fileNameHook_ = std::move(hook); }
@@ -56,6 +57,7 @@ private:
     void warn(const QStringList& notes);
 
     MainState state_;
+    Analysis::AnalysisCache analysisCache_;  // what the analyses keep between commands
     NumberText::NumberSettings settings_;
     QString resultDirectory_;
     MainControls c_;

@@ -1,0 +1,129 @@
+#include "analysis/worker_pool.h"
+
+#include <sched.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+
+namespace Analysis {
+
+namespace {
+
+enum BlockState : int { open = 0, publishing = 1, done = 2 };
+
+void pause()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#endif
+}
+
+}  // namespace
+
+struct WorkerPool::Job {
+    Job(std::shared_ptr<BlockWork> w, int n) : work(std::move(w)), blocks(n), state(new std::atomic<int>[n]) {
+        for (int b = 0; b < n; ++b) state[b].store(open, std::memory_order_relaxed);
+    }
+    std::shared_ptr<BlockWork> work;
+    int blocks;
+    std::atomic<int> next{0};
+    std::unique_ptr<std::atomic<int>[]> state;
+};
+
+WorkerPool::WorkerPool(int threads) : threads_(std::max(1, threads)) {}
+
+WorkerPool::~WorkerPool()
+{
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    for (std::thread& helper : helpers_) helper.join();
+}
+
+int WorkerPool::defaultThreads()
+{
+    cpu_set_t cpus;
+    CPU_ZERO(&cpus);
+    const int available = sched_getaffinity(0, sizeof cpus, &cpus) == 0 ? CPU_COUNT(&cpus) : 1;
+    return std::clamp(available, 1, 8);
+}
+
+void WorkerPool::startHelpers()
+{
+    for (int slot = 1; slot < threads_; ++slot) {
+        helpers_.emplace_back([this, slot] { helperLoop(slot); });
+    }
+}
+
+void WorkerPool::take(Job& job, int block, int slot)
+{
+    job.work->compute(block, slot);
+    int expected = open;
+    if (job.state[block].compare_exchange_strong(expected, publishing, std::memory_order_acq_rel)) {
+        job.work->publish(block, slot);
+        job.state[block].store(done, std::memory_order_release);
+    }
+}
+
+void WorkerPool::helperLoop(int slot)
+{
+    std::uint64_t seen = 0;
+    for (;;) {
+        std::shared_ptr<Job> job;
+        {
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [&] { return stopping_ || generation_ != seen; });
+            if (stopping_) return;
+            seen = generation_;
+            job = current_;
+        }
+        if (!job) continue;
+        for (int b; (b = job->next.fetch_add(1, std::memory_order_relaxed)) < job->blocks;) {
+            take(*job, b, slot);
+        }
+    }
+}
+
+void WorkerPool::run(const std::shared_ptr<BlockWork>& work, int blocks)
+{
+    if (blocks <= 0) return;
+    auto job = std::make_shared<Job>(work, blocks);
+    const bool shared = threads_ > 1 && blocks > 1;
+    if (shared) {
+        {
+            std::lock_guard lock(mutex_);
+            if (helpers_.empty()) startHelpers();
+            current_ = job;
+            ++generation_;
+        }
+        wake_.notify_all();
+    }
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    int own = 0;
+    for (int b; (b = job->next.fetch_add(1, std::memory_order_relaxed)) < blocks; ++own) {
+        take(*job, b, 0);
+    }
+    if (shared) {
+        // A block still in a helper's hands is most likely almost done; give it about two blocks'
+        // time, then compute it here rather than wait for a helper that may have lost its core.
+        const auto perBlock = own > 0 ? (Clock::now() - start) / own : std::chrono::microseconds(50);
+        const auto patience = Clock::now() + 2 * perBlock;
+        for (int b = 0; b < blocks; ++b) {
+            for (int s; (s = job->state[b].load(std::memory_order_acquire)) != done;) {
+                if (s == open && Clock::now() >= patience) {
+                    take(*job, b, 0);
+                } else {
+                    pause();
+                }
+            }
+        }
+        std::lock_guard lock(mutex_);
+        if (current_ == job) current_.reset();
+    }
+}
+
+}  // namespace Analysis
