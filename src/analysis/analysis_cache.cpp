@@ -9,13 +9,13 @@ std::optional<Sequence> AnalysisCache::sampleInput(const TermArray& inputArray, 
                                                    std::int16_t noOfSample, double samplingFrequency)
 {
     if (!caching_) return SamplingMath::sampleInput(inputArray, inputTerm, noOfSample, samplingFrequency);
-    return samples_.sampleInput(inputArray, inputTerm, noOfSample, samplingFrequency, pool_);
+    return samples_.sampleInput(inputArray, inputTerm, noOfSample, samplingFrequency, *pool_);
 }
 
 std::optional<Sequence> AnalysisCache::calculateDFT(const Sequence& x, std::int16_t noOfSample)
 {
     if (!caching_) return DFTMath::calculateDFT(x, noOfSample);
-    return transform_.calculateDFT(x, noOfSample, pool_);
+    return transform_.calculateDFT(x, noOfSample, *pool_);
 }
 
 void AnalysisCache::setCaching(bool on)

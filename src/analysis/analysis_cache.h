@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "analysis/sample_cache.h"
@@ -15,13 +16,18 @@ namespace Analysis {
 // its keys (the terms, fs and N) on every call instead of relying on being told of changes.
 class AnalysisCache {
 public:
-    explicit AnalysisCache(int threads = WorkerPool::defaultThreads()) : pool_(threads) {}
+    explicit AnalysisCache(int threads = WorkerPool::defaultThreads())
+        : pool_(std::make_unique<WorkerPool>(threads))
+    {
+    }
 
     std::optional<Sequence> sampleInput(const TermArray& inputArray, std::int16_t inputTerm, std::int16_t noOfSample,
                                         double samplingFrequency);
     std::optional<Sequence> calculateDFT(const Sequence& x, std::int16_t noOfSample);
 
-    int threads() const { return pool_.threads(); }
+    int threads() const { return pool_->threads(); }
+    // A new set of threads; what is kept stays.
+    void setThreads(int threads) { pool_ = std::make_unique<WorkerPool>(threads); }
     // Off: every call goes to the plain functions, as if there were no cache.
     void setCaching(bool on);
     bool caching() const { return caching_; }
@@ -29,7 +35,7 @@ public:
     void clear();
 
 private:
-    WorkerPool pool_;
+    std::unique_ptr<WorkerPool> pool_;
     SampleCache samples_;
     TransformCache transform_;
     bool caching_ = true;

@@ -12,11 +12,14 @@ namespace DFTMath {
 // then repeated periodically up to index 1000. Empty when N lies outside 0..1001.
 std::optional<Sequence> calculateDFT(const Sequence& x, std::int16_t noOfSample);
 
-// The angle of factor (k, i) at N, as the transform computes it.
+// The angle of factor (k, i) at N, as the transform computes it: (2πk)·i, divided by N.
+inline double angleStep(int k)
+{
+    return 2.0 * (4.0 * std::atan(1.0)) * k;
+}
 inline double angle(int k, int i, int n)
 {
-    const double step = 2.0 * (4.0 * std::atan(1.0)) * k;
-    return (step * i) / n;
+    return (angleStep(k) * i) / n;
 }
 
 // One term of a running sum: the factor times the sample, added in double, kept in single precision.

@@ -10,45 +10,48 @@ namespace Analysis {
 
 namespace {
 
-// Terms per block of new columns.
+// Terms per block of new values.
 constexpr int kBlockTerms = 16;
 
-// New columns, each block computed from copies of its terms into a slot's scratch, then copied
-// into the cache's columns.
+// Values of samples [begin, end) for some terms, each block computed from copies of its terms
+// into a slot's scratch, then copied into the cache's columns.
 struct ColumnWork : BlockWork {
-    ColumnWork(std::vector<std::array<double, 3>> added, int samples, double fs, double* target, int threads)
-        : terms(std::move(added)), n(samples), samplingFrequency(fs), columns(target),
-          scratch(threads, std::vector<double>(static_cast<std::size_t>(kBlockTerms) * samples))
+    ColumnWork(std::vector<SampleCache::Term> added, int from, int to, double fs, double* target, int threads)
+        : terms(std::move(added)), begin(from), end(to), samplingFrequency(fs), columns(target),
+          scratch(threads, std::vector<double>(static_cast<std::size_t>(kBlockTerms) * (to - from)))
     {
     }
-    std::vector<std::array<double, 3>> terms;
-    int n;
+    std::vector<SampleCache::Term> terms;
+    int begin;
+    int end;
     double samplingFrequency;
-    double* columns;  // written only by publish
+    double* columns;  // of the first term; written only by publish
     std::vector<std::vector<double>> scratch;
 
     int count(int block) const { return std::min<int>(kBlockTerms, static_cast<int>(terms.size()) - block * kBlockTerms); }
+    std::size_t width() const { return static_cast<std::size_t>(end - begin); }
 
     void compute(int block, int slot) override
     {
         double* out = scratch[slot].data();
         for (int j = 0; j < count(block); ++j) {
             const auto& [code, magnitude, period] = terms[static_cast<std::size_t>(block) * kBlockTerms + j];
-            for (int s = 0; s < n; ++s) {
-                out[static_cast<std::size_t>(j) * n + s] =
-                    SamplingMath::termValue(code, magnitude, period, samplingFrequency, s);
+            for (int s = begin; s < end; ++s) {
+                out[j * width() + (s - begin)] = SamplingMath::termValue(code, magnitude, period, samplingFrequency, s);
             }
         }
     }
 
     void publish(int block, int slot) override
     {
-        std::copy_n(scratch[slot].data(), static_cast<std::size_t>(count(block)) * n,
-                    columns + static_cast<std::size_t>(block) * kBlockTerms * n);
+        for (int j = 0; j < count(block); ++j) {
+            const std::size_t term = static_cast<std::size_t>(block) * kBlockTerms + j;
+            std::copy_n(scratch[slot].data() + j * width(), width(), columns + term * kCapacity + begin);
+        }
     }
 };
 
-bool sameBits(const std::array<double, 3>& a, const std::array<double, 3>& b)
+bool sameBits(const SampleCache::Term& a, const SampleCache::Term& b)
 {
     return std::memcmp(a.data(), b.data(), sizeof a) == 0;
 }
@@ -57,7 +60,8 @@ bool sameBits(const std::array<double, 3>& a, const std::array<double, 3>& b)
 
 void SampleCache::clear()
 {
-    n_ = -1;
+    valid_ = false;
+    length_ = 0;
     terms_.clear();
     sums_.fill(0.0);
 }
@@ -73,28 +77,28 @@ int SampleCache::keptPrefix(const TermArray& inputArray, int inputTerm) const
     return t;
 }
 
-void SampleCache::resum(int terms)
+void SampleCache::resum()
 {
     sums_.fill(0.0);
-    for (int t = 0; t < terms; ++t) {
-        const double* column = &columns_[static_cast<std::size_t>(t) * n_];
-        for (int s = 0; s < n_; ++s) {
+    for (std::size_t t = 0; t < terms_.size(); ++t) {
+        const double* column = &columns_[t * kCapacity];
+        for (int s = 0; s < length_; ++s) {
             sums_[s] = column[s] + sums_[s];
         }
     }
 }
 
-void SampleCache::addColumns(const std::vector<Term>& added, WorkerPool& pool)
+void SampleCache::compute(std::size_t first, int begin, int end, WorkerPool& pool)
 {
-    const std::size_t first = terms_.size();
-    const std::size_t needed = (first + added.size()) * static_cast<std::size_t>(n_);
-    if (columns_.size() < needed) columns_.resize(needed);
-    const int blocks = static_cast<int>((added.size() + kBlockTerms - 1) / kBlockTerms);
-    pool.run(std::make_shared<ColumnWork>(added, n_, fs_, &columns_[first * n_], pool.threads()), blocks);
-    terms_.insert(terms_.end(), added.begin(), added.end());
+    if (first >= terms_.size() || begin >= end) return;
+    if (columns_.size() < terms_.size() * kCapacity) columns_.resize(terms_.size() * kCapacity);
+    const std::vector<Term> terms(terms_.begin() + static_cast<std::ptrdiff_t>(first), terms_.end());
+    const int blocks = static_cast<int>((terms.size() + kBlockTerms - 1) / kBlockTerms);
+    pool.run(std::make_shared<ColumnWork>(terms, begin, end, fs_, &columns_[first * kCapacity], pool.threads()),
+             blocks);
     for (std::size_t t = first; t < terms_.size(); ++t) {
-        const double* column = &columns_[t * n_];
-        for (int s = 0; s < n_; ++s) {
+        const double* column = &columns_[t * kCapacity];
+        for (int s = begin; s < end; ++s) {
             sums_[s] = column[s] + sums_[s];
         }
     }
@@ -106,25 +110,29 @@ std::optional<Sequence> SampleCache::sampleInput(const TermArray& inputArray, st
     if (inputTerm < 0 || inputTerm > kCapacity || noOfSample <= 0 || noOfSample > kCapacity) {
         return SamplingMath::sampleInput(inputArray, inputTerm, noOfSample, samplingFrequency);
     }
-    if (n_ != noOfSample || std::memcmp(&fs_, &samplingFrequency, sizeof fs_) != 0) {
+    if (!valid_ || std::memcmp(&fs_, &samplingFrequency, sizeof fs_) != 0) {
         clear();
-        n_ = noOfSample;
+        valid_ = true;
         fs_ = samplingFrequency;
     }
+    if (columns_.capacity() == 0) columns_.reserve(static_cast<std::size_t>(kCapacity) * kCapacity);
     const int kept = keptPrefix(inputArray, inputTerm);
     if (kept < cachedTerms()) {
         terms_.resize(kept);
-        resum(kept);
+        resum();
     }
-    if (kept < inputTerm) {
-        std::vector<Term> added;
-        for (int t = kept; t < inputTerm; ++t) {
-            added.push_back({inputArray[kFunctionCodeRow][t], inputArray[kMagnitudeRow][t], inputArray[kPeriodRow][t]});
-        }
-        addColumns(added, pool);
+    if (noOfSample > length_) {  // the kept columns grow
+        const int begin = length_;
+        length_ = noOfSample;
+        compute(0, begin, length_, pool);
     }
+    const std::size_t first = terms_.size();
+    for (int t = kept; t < inputTerm; ++t) {
+        terms_.push_back({inputArray[kFunctionCodeRow][t], inputArray[kMagnitudeRow][t], inputArray[kPeriodRow][t]});
+    }
+    compute(first, 0, length_, pool);
     Sequence x{};
-    std::copy_n(sums_.begin(), n_, x.begin());
+    std::copy_n(sums_.begin(), noOfSample, x.begin());
     return x;
 }
 

@@ -18,170 +18,170 @@ constexpr int kRows = TwiddleTable::kRows;
 // Below this N the whole transform takes microseconds: the plain function does it.
 constexpr int kSmallN = 64;
 
-struct Pair {
-    int k;
-    int i;
-    bool operator==(const Pair&) const = default;
-    bool operator<(const Pair& o) const { return k < o.k || (k == o.k && i < o.i); }
-};
-
 bool sameBits(double a, double b)
 {
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-// (2πk)·i is exactly (2π·2k)·(i/2) when i is even (doubling is exact), so such pairs share their
-// angle. Moves factors of two from i to k while k stays below N: every pair of one such class
-// lands on the same member.
-Pair lift(Pair p, int n)
+// Doubling is exact, so (2π·2m)·i and (2π·m)·(2i) are the same product: pairs (2m, i) with 2i < N
+// share their angle with (m, 2i) (compared all the same, never assumed). Such a pair is lowered;
+// the others represent their class.
+bool lowers(int k, int i, int n)
 {
-    while (p.k > 0 && p.i > 0 && p.i % 2 == 0 && 2 * p.k < n) {
-        p.k *= 2;
-        p.i /= 2;
-    }
-    return p;
+    return k > 0 && k % 2 == 0 && i > 0 && 2 * i < n;
 }
 
-// The lifted member of the transposed pair's class; (2πk)·i and (2πi)·k often agree.
-Pair partner(Pair p, int n)
-{
-    return lift({p.i, p.k}, n);
-}
-
-// How a pair gets its factors: computed, or copied from a pair whose angle has the same bits
-// and which is computed itself.
-enum Source : std::uint8_t { computed, fromLifted, fromPartner, fromLiftedPartner, padding };
-
-// A lifted pair is computed unless its partner comes first and has the same angle; the partner
-// then is computed, since its own partner is this pair (checked, not assumed).
-bool partnerServes(Pair a, double theta, int n)
-{
-    const Pair t = partner(a, n);
-    return t < a && partner(t, n) == a && lift(t, n) == t && sameBits(DFTMath::angle(t.k, t.i, n), theta);
-}
-
-Source sourceOf(Pair p, double theta, int n)
-{
-    const Pair a = lift(p, n);
-    if (a == p) {
-        return partnerServes(a, theta, n) ? fromPartner : computed;
-    }
-    if (!sameBits(DFTMath::angle(a.k, a.i, n), theta)) return computed;
-    return partnerServes(a, theta, n) ? fromLiftedPartner : fromLifted;
-}
-
-Pair sourcePair(Pair p, Source s, int n)
-{
-    switch (s) {
-    case fromLifted: return lift(p, n);
-    case fromPartner: return partner(p, n);
-    case fromLiftedPartner: return partner(lift(p, n), n);
-    default: return p;
-    }
-}
-
-// Every step owns what it reads except the table, which it holds shared: a helper that finishes
-// a block late reads nothing that has since changed.
+// The table is filled in two passes, each cut into tiles. The first computes the representatives:
+// the job of tile K takes every pair (k, i) with k in K and i >= k together with (i, k), whose
+// angle has the same bits about two times in three (compared, never assumed), so one sincos often
+// serves both. It writes the positions 8K.. of its own tile and positions 8K..8K+7 of every later
+// tile. The second copies each lowered pair from its representative, reading only entries of the
+// first pass and writing only lowered ones.
 struct FillWork {
     FillWork(std::shared_ptr<TwiddleTable> t, int threads)
-        : table(std::move(t)), sources(static_cast<std::size_t>(table->tiles) * kRows * table->n),
-          scratch(threads, std::vector<double>(table->tileSize())),
-          scratchSources(threads, std::vector<std::uint8_t>(static_cast<std::size_t>(kRows) * table->n))
+        : table(std::move(t)), scratch(threads, std::vector<double>(2 * table->tileSize()))
     {
     }
     std::shared_ptr<TwiddleTable> table;
-    std::vector<std::uint8_t> sources;  // per pair, tile by tile: [tile][row][i]
     std::vector<std::vector<double>> scratch;
-    std::vector<std::vector<std::uint8_t>> scratchSources;
 };
 
-// First pass: decides each pair's source and computes the factors that nobody else provides.
-void computeTile(FillWork& w, int tile, int slot)
+constexpr std::size_t kPosition = 2 * kRows;  // doubles per position i of a tile
+
+// Scratch of the first pass for tile K: positions 8K..N-1 of tile K, then 8 positions for each
+// later tile.
+void representTile(FillWork& w, int tile, int slot)
 {
     const int n = w.table->n;
-    std::vector<double>& out = w.scratch[slot];
-    std::vector<std::uint8_t>& src = w.scratchSources[slot];
-    for (int r = 0; r < kRows; ++r) {
-        const int k = tile * kRows + r;
-        for (int i = 0; i < n; ++i) {
-            double& c = out[static_cast<std::size_t>(i) * 2 * kRows + r];
-            double& s = out[static_cast<std::size_t>(i) * 2 * kRows + kRows + r];
-            std::uint8_t& how = src[static_cast<std::size_t>(r) * n + i];
-            if (k >= n) {
-                c = s = 0.0;
-                how = padding;
+    const int tiles = w.table->tiles;
+    const int first = tile * kRows;
+    double* own = w.scratch[slot].data();
+    double* later = own + static_cast<std::size_t>(n - first) * kPosition;
+    const auto ownAt = [&](int k, int i) { return own + static_cast<std::size_t>(i - first) * kPosition + k % kRows; };
+    const auto laterAt = [&](int k, int i) {
+        // entry (k, i) with k in a later tile and i in this one
+        return later + (static_cast<std::size_t>(k / kRows - tile - 1) * kRows + (i - first)) * kPosition + k % kRows;
+    };
+    const auto store = [](double* at, double c, double s) {
+        at[0] = c;
+        at[kRows] = s;
+    };
+    for (int k = first; k < std::min(n, first + kRows); ++k) {
+        const double stepK = DFTMath::angleStep(k);
+        for (int i = k; i < tiles * kRows; ++i) {
+            double* backward = i / kRows == tile ? ownAt(i, k) : laterAt(i, k);  // (i, k)
+            if (i >= n) {  // a row beyond N that fills the last tile
+                store(backward, 0.0, 0.0);
                 continue;
             }
-            const double theta = DFTMath::angle(k, i, n);
-            how = sourceOf({k, i}, theta, n);
-            if (how == computed) {
+            double* forward = ownAt(k, i);  // (k, i)
+            // Equal products give equal angles.
+            const double product = stepK * i;
+            const bool forwardNeeded = !lowers(k, i, n);
+            double c = 0.0;
+            double s = 0.0;
+            if (forwardNeeded) {
+                const double theta = product / n;
                 c = std::cos(theta);
                 s = std::sin(theta);
-            } else {
-                c = s = 0.0;
             }
+            store(forward, c, s);
+            if (i == k) continue;
+            if (lowers(i, k, n)) {
+                store(backward, 0.0, 0.0);
+                continue;
+            }
+            const double reverse = DFTMath::angleStep(i) * k;
+            if (!forwardNeeded || !sameBits(reverse, product)) {
+                const double theta = reverse / n;
+                c = std::cos(theta);
+                s = std::sin(theta);
+            }
+            store(backward, c, s);
         }
     }
 }
 
-// Second pass: the copies, read from computed pairs only.
-void copyTile(FillWork& w, int tile, int slot)
+void publishRepresented(FillWork& w, int tile, int slot)
+{
+    TwiddleTable& t = *w.table;
+    const int first = tile * kRows;
+    const double* from = w.scratch[slot].data();
+    const std::size_t ownSize = static_cast<std::size_t>(t.n - first) * kPosition;
+    std::copy_n(from, ownSize, &t.values[t.offset(first, first)]);
+    from += ownSize;
+    for (int later = tile + 1; later < t.tiles; ++later, from += kRows * kPosition) {
+        std::copy_n(from, kRows * kPosition, &t.values[t.offset(later * kRows, first)]);
+    }
+}
+
+// Scratch of the second pass: the whole tile, of which only the lowered pairs are used.
+void lowerTile(FillWork& w, int tile, int slot)
 {
     const TwiddleTable& t = *w.table;
     const int n = t.n;
-    std::vector<double>& out = w.scratch[slot];
-    const std::uint8_t* src = &w.sources[static_cast<std::size_t>(tile) * kRows * n];
-    for (int r = 0; r < kRows; ++r) {
-        const int k = tile * kRows + r;
-        for (int i = 0; i < n; ++i) {
-            const auto how = static_cast<Source>(src[static_cast<std::size_t>(r) * n + i]);
-            if (how == computed || how == padding) continue;
-            const Pair from = sourcePair({k, i}, how, n);
-            const std::size_t at = t.offset(from.k, from.i);
-            out[static_cast<std::size_t>(i) * 2 * kRows + r] = t.values[at];
-            out[static_cast<std::size_t>(i) * 2 * kRows + kRows + r] = t.values[at + kRows];
+    double* out = w.scratch[slot].data();
+    for (int k = tile * kRows; k < std::min(n, (tile + 1) * kRows); k += 1) {
+        if (k == 0 || k % 2 != 0) continue;
+        const double stepK = DFTMath::angleStep(k);
+        // (k, i) is lowered `shift` times, to (k / 2^shift, i * 2^shift): as often as k has a
+        // factor of two and the second index stays below N.
+        int shift = __builtin_ctz(static_cast<unsigned>(k));
+        for (int i = 1; 2 * i < n; ++i) {
+            while ((i << shift) >= n) --shift;
+            const int fromK = k >> shift;
+            const int fromI = i << shift;
+            double* at = out + static_cast<std::size_t>(i) * kPosition + k % kRows;
+            const double product = stepK * i;
+            if (sameBits(DFTMath::angleStep(fromK) * fromI, product)) {
+                const std::size_t source = t.offset(fromK, fromI);
+                at[0] = t.values[source];
+                at[kRows] = t.values[source + kRows];
+            } else {
+                const double theta = product / n;
+                at[0] = std::cos(theta);
+                at[kRows] = std::sin(theta);
+            }
         }
     }
 }
 
-// The first pass computes, the second (copying) copies.
+void publishLowered(FillWork& w, int tile, int slot)
+{
+    TwiddleTable& t = *w.table;
+    const int n = t.n;
+    const double* from = w.scratch[slot].data();
+    double* target = &t.values[static_cast<std::size_t>(tile) * t.tileSize()];
+    for (int k = tile * kRows; k < std::min(n, (tile + 1) * kRows); k += 1) {
+        if (k == 0 || k % 2 != 0) continue;
+        for (int i = 1; 2 * i < n; ++i) {
+            const std::size_t at = static_cast<std::size_t>(i) * kPosition + k % kRows;
+            target[at] = from[at];
+            target[at + kRows] = from[at + kRows];
+        }
+    }
+}
+
 struct FillStep : BlockWork {
-    FillStep(std::shared_ptr<FillWork> w, bool copies) : work(std::move(w)), copying(copies) {}
+    FillStep(std::shared_ptr<FillWork> w, bool lowering) : work(std::move(w)), lowered(lowering) {}
     std::shared_ptr<FillWork> work;
-    const bool copying;
+    const bool lowered;
 
     void compute(int tile, int slot) override
     {
-        if (copying) {
-            copyTile(*work, tile, slot);
+        if (lowered) {
+            lowerTile(*work, tile, slot);
         } else {
-            computeTile(*work, tile, slot);
+            representTile(*work, tile, slot);
         }
     }
 
     void publish(int tile, int slot) override
     {
-        FillWork& w = *work;
-        TwiddleTable& t = *w.table;
-        const int n = t.n;
-        double* target = &t.values[static_cast<std::size_t>(tile) * t.tileSize()];
-        const std::vector<double>& from = w.scratch[slot];
-        if (!copying) {
-            std::copy(from.begin(), from.end(), target);
-            const std::vector<std::uint8_t>& src = w.scratchSources[slot];
-            std::copy(src.begin(), src.end(), &w.sources[static_cast<std::size_t>(tile) * kRows * n]);
-            return;
-        }
-        // Only the copied entries: the computed ones may be read by other blocks meanwhile.
-        const std::uint8_t* src = &w.sources[static_cast<std::size_t>(tile) * kRows * n];
-        for (int r = 0; r < kRows; ++r) {
-            for (int i = 0; i < n; ++i) {
-                const auto how = src[static_cast<std::size_t>(r) * n + i];
-                if (how == computed || how == padding) continue;
-                const std::size_t at = static_cast<std::size_t>(i) * 2 * kRows + r;
-                target[at] = from[at];
-                target[at + kRows] = from[at + kRows];
-            }
+        if (lowered) {
+            publishLowered(*work, tile, slot);
+        } else {
+            publishRepresented(*work, tile, slot);
         }
     }
 };
