@@ -8,6 +8,10 @@
 
 #include "signal/main_state.h"
 
+namespace Analysis {
+class AnalysisCache;
+}
+
 namespace Bench {
 
 // A full table as the window's boxes would take it: each term's magnitude and period as typed,
@@ -33,6 +37,8 @@ double peakMemoryMiB();
 
 // Closes the window of the command benchmark and its application, if they were opened.
 void closeWindow();
+// The analysis cache of that window (opened if need be), which holds the full table at N = 1001.
+Analysis::AnalysisCache& windowCache();
 
 // Median wall time per call of a benchmark (its full name, e.g. "BM_CalculateDFT/N:1001"); 0 when
 // it did not run.

@@ -22,8 +22,8 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             if (run.run_type == Run::RT_Iteration && !run.error_occurred && run.iterations > 0) {
-                seconds_[run.benchmark_name()].push_back(run.real_accumulated_time /
-                                                         static_cast<double>(run.iterations));
+                seconds_[withoutIterations(run.benchmark_name())].push_back(run.real_accumulated_time /
+                                                                            static_cast<double>(run.iterations));
             }
         }
     }
@@ -40,6 +40,14 @@ public:
     }
 
 private:
+    // A fixed iteration count shows in the name; the summary looks benchmarks up without it.
+    static std::string withoutIterations(std::string name)
+    {
+        const auto at = name.find("/iterations:");
+        if (at != std::string::npos) name.erase(at, name.find('/', at + 1) - at);
+        return name;
+    }
+
     std::map<std::string, std::vector<double>> seconds_;
 };
 

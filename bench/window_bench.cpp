@@ -245,6 +245,11 @@ const bool registered = Bench::addSummaryPart({20, printCommandSummary});
 
 }  // namespace
 
+Analysis::AnalysisCache& Bench::windowCache()
+{
+    return openSession().window.analysisCache();
+}
+
 void Bench::closeWindow()
 {
     session.reset();

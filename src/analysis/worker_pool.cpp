@@ -22,11 +22,14 @@ void pause()
 }  // namespace
 
 struct WorkerPool::Job {
-    Job(std::shared_ptr<BlockWork> w, int n) : work(std::move(w)), blocks(n), state(new std::atomic<int>[n]) {
+    Job(std::shared_ptr<BlockWork> w, int n, bool o)
+        : work(std::move(w)), blocks(n), once(o), state(new std::atomic<int>[n])
+    {
         for (int b = 0; b < n; ++b) state[b].store(open, std::memory_order_relaxed);
     }
     std::shared_ptr<BlockWork> work;
     int blocks;
+    bool once;
     std::atomic<int> next{0};
     std::unique_ptr<std::atomic<int>[]> state;
 };
@@ -61,6 +64,10 @@ void WorkerPool::startHelpers()
 void WorkerPool::take(Job& job, int block, int slot)
 {
     job.work->compute(block, slot);
+    if (job.once) {
+        job.state[block].store(done, std::memory_order_release);
+        return;
+    }
     int expected = open;
     if (job.state[block].compare_exchange_strong(expected, publishing, std::memory_order_acq_rel)) {
         job.work->publish(block, slot);
@@ -87,12 +94,10 @@ void WorkerPool::helperLoop(int slot)
     }
 }
 
-void WorkerPool::run(const std::shared_ptr<BlockWork>& work, int blocks)
+std::shared_ptr<WorkerPool::Job> WorkerPool::start(const std::shared_ptr<BlockWork>& work, int blocks, bool once)
 {
-    if (blocks <= 0) return;
-    auto job = std::make_shared<Job>(work, blocks);
-    const bool shared = threads_ > 1 && blocks > 1;
-    if (shared) {
+    auto job = std::make_shared<Job>(work, blocks, once);
+    if (threads_ > 1 && blocks > 1) {
         {
             std::lock_guard lock(mutex_);
             if (helpers_.empty()) startHelpers();
@@ -101,29 +106,54 @@ void WorkerPool::run(const std::shared_ptr<BlockWork>& work, int blocks)
         }
         wake_.notify_all();
     }
+    return job;
+}
+
+void WorkerPool::finish(const std::shared_ptr<Job>& job)
+{
+    std::lock_guard lock(mutex_);
+    if (current_ == job) current_.reset();
+}
+
+void WorkerPool::run(const std::shared_ptr<BlockWork>& work, int blocks)
+{
+    if (blocks <= 0) return;
+    const auto job = start(work, blocks, false);
     using Clock = std::chrono::steady_clock;
-    const auto start = Clock::now();
+    const auto begin = Clock::now();
     int own = 0;
     for (int b; (b = job->next.fetch_add(1, std::memory_order_relaxed)) < blocks; ++own) {
         take(*job, b, 0);
     }
-    if (shared) {
-        // A block still in a helper's hands is most likely almost done; give it about two blocks'
-        // time, then compute it here rather than wait for a helper that may have lost its core.
-        const auto perBlock = own > 0 ? (Clock::now() - start) / own : std::chrono::microseconds(50);
-        const auto patience = Clock::now() + 2 * perBlock;
-        for (int b = 0; b < blocks; ++b) {
-            for (int s; (s = job->state[b].load(std::memory_order_acquire)) != done;) {
-                if (s == open && Clock::now() >= patience) {
-                    take(*job, b, 0);
-                } else {
-                    pause();
-                }
+    // A block still in a helper's hands is most likely almost done; give it about two blocks'
+    // time, then compute it here rather than wait for a helper that may have lost its core.
+    const auto perBlock = own > 0 ? (Clock::now() - begin) / own : Clock::duration(std::chrono::microseconds(50));
+    const auto patience = Clock::now() + 2 * perBlock;
+    for (int b = 0; b < blocks; ++b) {
+        for (int s; (s = job->state[b].load(std::memory_order_acquire)) != done;) {
+            if (s == open && Clock::now() >= patience) {
+                take(*job, b, 0);
+            } else {
+                pause();
             }
         }
-        std::lock_guard lock(mutex_);
-        if (current_ == job) current_.reset();
     }
+    finish(job);
+}
+
+void WorkerPool::runOnce(const std::shared_ptr<BlockWork>& work, int blocks)
+{
+    if (blocks <= 0) return;
+    const auto job = start(work, blocks, true);
+    for (int b; (b = job->next.fetch_add(1, std::memory_order_relaxed)) < blocks;) {
+        take(*job, b, 0);
+    }
+    for (int b = 0; b < blocks; ++b) {
+        while (job->state[b].load(std::memory_order_acquire) != done) {
+            pause();
+        }
+    }
+    finish(job);
 }
 
 }  // namespace Analysis

@@ -35,6 +35,10 @@ public:
     int threads() const { return threads_; }
     // Slots are 0 (the caller) to threads() - 1.
     void run(const std::shared_ptr<BlockWork>& work, int blocks);
+    // Each block computed exactly once, straight into the result (publish is not called): the
+    // caller waits for the blocks in a helper's hands. For long work, where a late helper costs
+    // little next to the copies that run() makes.
+    void runOnce(const std::shared_ptr<BlockWork>& work, int blocks);
 
     // The cores this process may run on, at most 8: more gain little at N = 1001.
     static int defaultThreads();
@@ -42,6 +46,8 @@ public:
 private:
     struct Job;
     static void take(Job& job, int block, int slot);
+    std::shared_ptr<Job> start(const std::shared_ptr<BlockWork>& work, int blocks, bool once);
+    void finish(const std::shared_ptr<Job>& job);
     void startHelpers();
     void helperLoop(int slot);
 
