@@ -165,11 +165,12 @@ struct SumWork : BlockWork {
 
 void TransformCache::fill(int n, WorkerPool& pool)
 {
-    // The buffer is reused unless a late helper of an earlier run still reads it; such a helper
-    // needs a few microseconds once it has a core again, so it gets a moment before a second
-    // buffer is taken.
+    // The buffer is reused unless a late helper of an earlier run still reads it. Such a helper
+    // needs a few microseconds once it has a core again, which a busy machine gives it within a
+    // scheduler period: it is waited for, since a second buffer would double the memory. Only a
+    // helper starved for longer than that makes a second buffer.
     if (table_ && table_.use_count() != 1) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(2);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(20);
         while (table_.use_count() != 1 && std::chrono::steady_clock::now() < until) {
             std::this_thread::yield();
         }
@@ -182,6 +183,9 @@ void TransformCache::fill(int n, WorkerPool& pool)
     TwiddleTable& t = *table_;
     t.n = n;
     t.tiles = (n + kRows - 1) / kRows;
+    // Room for the largest N from the start, so that a larger N never copies the buffer.
+    constexpr std::size_t kLargest = static_cast<std::size_t>((kCapacity + kRows - 1) / kRows) * kCapacity * 2 * kRows;
+    t.values.reserve(kLargest);
     t.values.resize(static_cast<std::size_t>(t.tiles) * t.tileSize());
     pool.runOnce(std::make_shared<FillStep>(table_, false), t.tiles);
     pool.runOnce(std::make_shared<FillStep>(table_, true), t.tiles);
