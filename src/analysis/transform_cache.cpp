@@ -127,18 +127,22 @@ struct FillStep : BlockWork {
 
 struct SumWork : BlockWork {
     SumWork(std::shared_ptr<const TwiddleTable> t, const Sequence& samples, int threads)
-        : table(std::move(t)), x(samples), partial(static_cast<std::size_t>(table->tiles) * kRows), scratch(threads)
+        : table(std::move(t)), n(table->n), tiles(table->tiles), x(samples),
+          partial(static_cast<std::size_t>(tiles) * kRows), scratch(threads)
     {
     }
+    // A late helper reads only what this holds: the table's shape is copied, since the next N
+    // may rewrite it once every helper is out.
     std::shared_ptr<const TwiddleTable> table;
+    int n;
+    int tiles;
     Sequence x;
     std::vector<double> partial;  // |X[k]| by tile row, written by publish
     std::vector<std::array<double, kRows>> scratch;
 
     void compute(int tile, int slot) override
     {
-        const int n = table->n;
-        const double* p = &table->values[static_cast<std::size_t>(tile) * table->tileSize()];
+        const double* p = &table->values[static_cast<std::size_t>(tile) * n * 2 * kRows];
         // kRows independent chains side by side; each keeps its own order of i.
         float re[kRows] = {};
         float im[kRows] = {};
@@ -166,11 +170,11 @@ struct SumWork : BlockWork {
 void TransformCache::fill(int n, WorkerPool& pool)
 {
     // The buffer is reused unless a late helper of an earlier run still reads it. Such a helper
-    // needs a few microseconds once it has a core again, which a busy machine gives it within a
-    // scheduler period: it is waited for, since a second buffer would double the memory. Only a
-    // helper starved for longer than that makes a second buffer.
+    // needs a few microseconds once it has a core again, which even a busy machine gives it within
+    // a scheduler period: it is waited for, since a second buffer would double the memory. Only a
+    // helper starved for far longer makes a second buffer.
     if (table_ && table_.use_count() != 1) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(20);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(1);
         while (table_.use_count() != 1 && std::chrono::steady_clock::now() < until) {
             std::this_thread::yield();
         }
@@ -187,8 +191,10 @@ void TransformCache::fill(int n, WorkerPool& pool)
     constexpr std::size_t kLargest = static_cast<std::size_t>((kCapacity + kRows - 1) / kRows) * kCapacity * 2 * kRows;
     t.values.reserve(kLargest);
     t.values.resize(static_cast<std::size_t>(t.tiles) * t.tileSize());
+    valid_ = false;
     pool.runOnce(std::make_shared<FillStep>(table_, false), t.tiles);
     pool.runOnce(std::make_shared<FillStep>(table_, true), t.tiles);
+    valid_ = true;
 }
 
 std::optional<Sequence> TransformCache::calculateDFT(const Sequence& x, std::int16_t noOfSample, WorkerPool& pool)
@@ -197,11 +203,11 @@ std::optional<Sequence> TransformCache::calculateDFT(const Sequence& x, std::int
     if (n < kSmallN || n > kCapacity) {
         return DFTMath::calculateDFT(x, noOfSample);
     }
-    if (!table_ || table_->n != n) {
+    if (!valid_ || table_->n != n) {
         fill(n, pool);
     }
     auto work = std::make_shared<SumWork>(table_, x, pool.threads());
-    pool.run(work, table_->tiles);
+    pool.run(work, work->tiles);
     Sequence f{};
     std::copy(work->partial.begin(), work->partial.begin() + n, f.begin());
     DFTMath::repeatPeriodically(f, n);

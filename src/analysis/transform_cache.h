@@ -29,13 +29,17 @@ struct TwiddleTable {
 class TransformCache {
 public:
     std::optional<Sequence> calculateDFT(const Sequence& x, std::int16_t noOfSample, WorkerPool& pool);
-    int cachedN() const { return table_ ? table_->n : 0; }
-    void clear() { table_.reset(); }
+    int cachedN() const { return valid_ ? table_->n : 0; }
+    // Forgets the factors; the buffer stays for the next N.
+    void clear() { valid_ = false; }
 
 private:
     void fill(int n, WorkerPool& pool);
 
+    // One buffer for the cache's life: freeing and taking 16 MiB again leaves holes in the heap
+    // that stay resident.
     std::shared_ptr<TwiddleTable> table_;
+    bool valid_ = false;
 };
 
 }  // namespace Analysis

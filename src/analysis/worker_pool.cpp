@@ -1,6 +1,7 @@
 #include "analysis/worker_pool.h"
 
 #include <sched.h>
+#include <time.h>
 
 #include <algorithm>
 #include <atomic>
@@ -11,6 +12,28 @@ namespace Analysis {
 namespace {
 
 enum BlockState : int { open = 0, publishing = 1, done = 2 };
+
+std::int64_t nanos(const timespec& t)
+{
+    return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+// Wall time and the calling thread's processor time.
+struct Clocks {
+    std::int64_t wall;
+    std::int64_t cpu;
+    static Clocks now()
+    {
+        timespec w{};
+        timespec c{};
+        clock_gettime(CLOCK_MONOTONIC, &w);
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &c);
+        return {nanos(w), nanos(c)};
+    }
+};
+
+// Runs after a contended one that stay on the caller alone.
+constexpr int kAloneRuns = 16;
 
 void pause()
 {
@@ -66,6 +89,7 @@ void WorkerPool::take(Job& job, int block, int slot)
     job.work->compute(block, slot);
     if (job.once) {
         job.state[block].store(done, std::memory_order_release);
+        job.state[block].notify_all();
         return;
     }
     int expected = open;
@@ -94,10 +118,30 @@ void WorkerPool::helperLoop(int slot)
     }
 }
 
-std::shared_ptr<WorkerPool::Job> WorkerPool::start(const std::shared_ptr<BlockWork>& work, int blocks, bool once)
+bool WorkerPool::shareNext(int blocks)
+{
+    if (threads_ <= 1 || blocks <= 1) return false;
+    if (alone_ > 0) {
+        --alone_;
+        return false;
+    }
+    return true;
+}
+
+void WorkerPool::judge(std::int64_t wallNanos, std::int64_t cpuNanos, bool shared)
+{
+    // Kept off its core for a quarter of a shared run (and more than a fraction of a millisecond):
+    // the helpers only compete with other work for the cores.
+    if (shared && wallNanos - cpuNanos > std::max<std::int64_t>(200000, wallNanos / 4)) {
+        alone_ = kAloneRuns;
+    }
+}
+
+std::shared_ptr<WorkerPool::Job> WorkerPool::start(const std::shared_ptr<BlockWork>& work, int blocks, bool once,
+                                                   bool shared)
 {
     auto job = std::make_shared<Job>(work, blocks, once);
-    if (threads_ > 1 && blocks > 1) {
+    if (shared) {
         {
             std::lock_guard lock(mutex_);
             if (helpers_.empty()) startHelpers();
@@ -109,8 +153,9 @@ std::shared_ptr<WorkerPool::Job> WorkerPool::start(const std::shared_ptr<BlockWo
     return job;
 }
 
-void WorkerPool::finish(const std::shared_ptr<Job>& job)
+void WorkerPool::finish(const std::shared_ptr<Job>& job, bool shared)
 {
+    if (!shared) return;
     std::lock_guard lock(mutex_);
     if (current_ == job) current_.reset();
 }
@@ -118,7 +163,9 @@ void WorkerPool::finish(const std::shared_ptr<Job>& job)
 void WorkerPool::run(const std::shared_ptr<BlockWork>& work, int blocks)
 {
     if (blocks <= 0) return;
-    const auto job = start(work, blocks, false);
+    const bool shared = shareNext(blocks);
+    const Clocks before = Clocks::now();
+    const auto job = start(work, blocks, false, shared);
     using Clock = std::chrono::steady_clock;
     const auto begin = Clock::now();
     int own = 0;
@@ -138,22 +185,33 @@ void WorkerPool::run(const std::shared_ptr<BlockWork>& work, int blocks)
             }
         }
     }
-    finish(job);
+    finish(job, shared);
+    const Clocks after = Clocks::now();
+    judge(after.wall - before.wall, after.cpu - before.cpu, shared);
 }
 
 void WorkerPool::runOnce(const std::shared_ptr<BlockWork>& work, int blocks)
 {
     if (blocks <= 0) return;
-    const auto job = start(work, blocks, true);
+    const bool shared = shareNext(blocks);
+    const Clocks before = Clocks::now();
+    const auto job = start(work, blocks, true, shared);
     for (int b; (b = job->next.fetch_add(1, std::memory_order_relaxed)) < blocks;) {
         take(*job, b, 0);
     }
+    // Sleeps rather than spins for a helper that is late, so that it can have this core.
     for (int b = 0; b < blocks; ++b) {
-        while (job->state[b].load(std::memory_order_acquire) != done) {
-            pause();
+        for (int spin = 0; job->state[b].load(std::memory_order_acquire) != done; ++spin) {
+            if (spin < 256) {
+                pause();
+            } else {
+                job->state[b].wait(open, std::memory_order_acquire);
+            }
         }
     }
-    finish(job);
+    finish(job, shared);
+    const Clocks after = Clocks::now();
+    judge(after.wall - before.wall, after.cpu - before.cpu, shared);
 }
 
 }  // namespace Analysis

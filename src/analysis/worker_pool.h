@@ -23,7 +23,9 @@ public:
 // The caller plus a few helper threads that sleep (no spinning) between runs. The caller never
 // waits for a helper that another process keeps off its core: when it runs out of blocks to take,
 // it computes the blocks still in a helper's hands itself, so that a run costs at most about what
-// the caller alone would take.
+// the caller alone would take. When the cores are taken by other work, a helper only takes turns
+// with the caller: a run in which the caller was kept off its core for a good part of the time
+// makes the next runs single-threaded for a while.
 class WorkerPool {
 public:
     // threads counts the caller; 1 runs everything on the caller.
@@ -46,8 +48,11 @@ public:
 private:
     struct Job;
     static void take(Job& job, int block, int slot);
-    std::shared_ptr<Job> start(const std::shared_ptr<BlockWork>& work, int blocks, bool once);
-    void finish(const std::shared_ptr<Job>& job);
+    std::shared_ptr<Job> start(const std::shared_ptr<BlockWork>& work, int blocks, bool once, bool shared);
+    void finish(const std::shared_ptr<Job>& job, bool shared);
+    // Whether to share the next run, and what the run that ends told about the cores.
+    bool shareNext(int blocks);
+    void judge(std::int64_t wallNanos, std::int64_t cpuNanos, bool shared);
     void startHelpers();
     void helperLoop(int slot);
 
@@ -58,6 +63,7 @@ private:
     std::shared_ptr<Job> current_;  // under mutex_
     std::uint64_t generation_ = 0;  // under mutex_
     bool stopping_ = false;         // under mutex_
+    int alone_ = 0;                 // runs left to do on the caller alone
 };
 
 }  // namespace Analysis
