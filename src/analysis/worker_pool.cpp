@@ -128,11 +128,15 @@ bool WorkerPool::shareNext(int blocks)
     return true;
 }
 
-void WorkerPool::judge(std::int64_t wallNanos, std::int64_t cpuNanos, bool shared)
+void WorkerPool::judge(std::int64_t wallNanos, std::int64_t cpuNanos, int ownBlocks, int blocks, bool shared)
 {
-    // Kept off its core for a quarter of a shared run (and more than a fraction of a millisecond):
-    // the helpers only compete with other work for the cores.
-    if (shared && wallNanos - cpuNanos > std::max<std::int64_t>(200000, wallNanos / 4)) {
+    if (!shared) return;
+    // Kept off its core for a quarter of a shared run (and more than a fraction of a millisecond),
+    // or left with nine blocks in ten of a run long enough to share: the helpers only compete
+    // with other work for the cores.
+    const bool waited = wallNanos - cpuNanos > std::max<std::int64_t>(200000, wallNanos / 4);
+    const bool unhelped = wallNanos > 500000 && ownBlocks * 10 >= blocks * 9;
+    if (waited || unhelped) {
         alone_ = kAloneRuns;
     }
 }
@@ -176,10 +180,12 @@ void WorkerPool::run(const std::shared_ptr<BlockWork>& work, int blocks)
     // time, then compute it here rather than wait for a helper that may have lost its core.
     const auto perBlock = own > 0 ? (Clock::now() - begin) / own : Clock::duration(std::chrono::microseconds(50));
     const auto patience = Clock::now() + 2 * perBlock;
+    int taken = own;
     for (int b = 0; b < blocks; ++b) {
         for (int s; (s = job->state[b].load(std::memory_order_acquire)) != done;) {
             if (s == open && Clock::now() >= patience) {
                 take(*job, b, 0);
+                ++taken;
             } else {
                 pause();
             }
@@ -187,7 +193,7 @@ void WorkerPool::run(const std::shared_ptr<BlockWork>& work, int blocks)
     }
     finish(job, shared);
     const Clocks after = Clocks::now();
-    judge(after.wall - before.wall, after.cpu - before.cpu, shared);
+    judge(after.wall - before.wall, after.cpu - before.cpu, taken, blocks, shared);
 }
 
 void WorkerPool::runOnce(const std::shared_ptr<BlockWork>& work, int blocks)
@@ -196,7 +202,8 @@ void WorkerPool::runOnce(const std::shared_ptr<BlockWork>& work, int blocks)
     const bool shared = shareNext(blocks);
     const Clocks before = Clocks::now();
     const auto job = start(work, blocks, true, shared);
-    for (int b; (b = job->next.fetch_add(1, std::memory_order_relaxed)) < blocks;) {
+    int own = 0;
+    for (int b; (b = job->next.fetch_add(1, std::memory_order_relaxed)) < blocks; ++own) {
         take(*job, b, 0);
     }
     // Sleeps rather than spins for a helper that is late, so that it can have this core.
@@ -211,7 +218,7 @@ void WorkerPool::runOnce(const std::shared_ptr<BlockWork>& work, int blocks)
     }
     finish(job, shared);
     const Clocks after = Clocks::now();
-    judge(after.wall - before.wall, after.cpu - before.cpu, shared);
+    judge(after.wall - before.wall, after.cpu - before.cpu, own, blocks, shared);
 }
 
 }  // namespace Analysis

@@ -24,8 +24,8 @@ public:
 // waits for a helper that another process keeps off its core: when it runs out of blocks to take,
 // it computes the blocks still in a helper's hands itself, so that a run costs at most about what
 // the caller alone would take. When the cores are taken by other work, a helper only takes turns
-// with the caller: a run in which the caller was kept off its core for a good part of the time
-// makes the next runs single-threaded for a while.
+// with the caller: a run in which the caller was kept off its core for a good part of the time,
+// or did nearly all blocks itself, makes the next runs single-threaded for a while.
 class WorkerPool {
 public:
     // threads counts the caller; 1 runs everything on the caller.
@@ -52,7 +52,7 @@ private:
     void finish(const std::shared_ptr<Job>& job, bool shared);
     // Whether to share the next run, and what the run that ends told about the cores.
     bool shareNext(int blocks);
-    void judge(std::int64_t wallNanos, std::int64_t cpuNanos, bool shared);
+    void judge(std::int64_t wallNanos, std::int64_t cpuNanos, int ownBlocks, int blocks, bool shared);
     void startHelpers();
     void helperLoop(int slot);
 
