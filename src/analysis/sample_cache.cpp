@@ -18,7 +18,7 @@ constexpr int kBlockTerms = 16;
 struct ColumnWork : BlockWork {
     ColumnWork(std::vector<SampleCache::Term> added, int from, int to, double fs, double* target, int threads)
         : terms(std::move(added)), begin(from), end(to), samplingFrequency(fs), columns(target),
-          scratch(threads, std::vector<double>(static_cast<std::size_t>(kBlockTerms) * (to - from)))
+          scratch(threads)
     {
     }
     std::vector<SampleCache::Term> terms;
@@ -26,14 +26,16 @@ struct ColumnWork : BlockWork {
     int end;
     double samplingFrequency;
     double* columns;  // of the first term; written only by publish
-    std::vector<std::vector<double>> scratch;
+    std::vector<std::vector<double>> scratch;  // taken by a slot when it first computes
 
     int count(int block) const { return std::min<int>(kBlockTerms, static_cast<int>(terms.size()) - block * kBlockTerms); }
     std::size_t width() const { return static_cast<std::size_t>(end - begin); }
 
     void compute(int block, int slot) override
     {
-        double* out = scratch[slot].data();
+        std::vector<double>& own = scratch[slot];
+        if (own.empty()) own.resize(std::min<std::size_t>(kBlockTerms, terms.size()) * width());
+        double* out = own.data();
         for (int j = 0; j < count(block); ++j) {
             const auto& [code, magnitude, period] = terms[static_cast<std::size_t>(block) * kBlockTerms + j];
             for (int s = begin; s < end; ++s) {
