@@ -13,7 +13,8 @@ namespace Analysis {
 
 // What repeated analyses share: the columns of the sampler, the factors of the transform and the
 // threads that compute them. Every answer has the bits of the plain functions; the cache checks
-// its keys (the terms, fs and N) on every call instead of relying on being told of changes.
+// its keys (the terms, fs and N) on every call instead of relying on being told of changes. One
+// caller at a time.
 class AnalysisCache {
 public:
     explicit AnalysisCache(int threads = WorkerPool::defaultThreads())
