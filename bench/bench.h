@@ -2,10 +2,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "signal/main_state.h"
+
+namespace Analysis {
+class AnalysisCache;
+}
 
 namespace Bench {
 
@@ -32,5 +37,27 @@ double peakMemoryMiB();
 
 // Closes the window of the command benchmark and its application, if they were opened.
 void closeWindow();
+// The analysis cache of that window (opened if need be), which holds the full table at N = 1001.
+Analysis::AnalysisCache& windowCache();
+
+// Median wall time per call of a benchmark (its full name, e.g. "BM_CalculateDFT/N:1001"); 0 when
+// it did not run.
+using Seconds = std::function<double(const std::string& name)>;
+
+// A part of the summary printed after the runs. Each benchmark file registers its own parts;
+// they print in the order of their keys.
+struct SummaryPart {
+    int order;
+    void (*print)(const Seconds& seconds);
+};
+bool addSummaryPart(SummaryPart part);
+const std::vector<SummaryPart>& summaryParts();
+
+// Text for a figure in the summary: "-" for one that is missing.
+std::string ratio(double numerator, double denominator);
+std::string micros(double seconds);
+
+// Hardware threads this process may use, and the threads of the window's analysis.
+int usableThreads();
 
 }  // namespace Bench

@@ -1,8 +1,7 @@
-// Runs the benchmarks, then sets each project figure against its reference and the command
-// against the transform and sampler it contains.
+// Runs the benchmarks, then prints the summary parts that the benchmark files registered and the
+// peak memory of the process.
 #include <QByteArray>
 #include <QtGlobal>
-#include <omp.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -10,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/worker_pool.h"
 #include "bench.h"
 
 namespace {
@@ -22,8 +22,8 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             if (run.run_type == Run::RT_Iteration && !run.error_occurred && run.iterations > 0) {
-                seconds_[run.benchmark_name()].push_back(run.real_accumulated_time /
-                                                         static_cast<double>(run.iterations));
+                seconds_[withoutIterations(run.benchmark_name())].push_back(run.real_accumulated_time /
+                                                                            static_cast<double>(run.iterations));
             }
         }
     }
@@ -31,7 +31,8 @@ public:
     // Median over repetitions; 0 when the benchmark did not run.
     double seconds(const std::string& name) const
     {
-        const auto found = seconds_.find(name + "/real_time");
+        auto found = seconds_.find(name + "/real_time");
+        if (found == seconds_.end()) found = seconds_.find(name);
         if (found == seconds_.end()) return 0.0;
         std::vector<double> times = found->second;
         std::sort(times.begin(), times.end());
@@ -39,10 +40,39 @@ public:
     }
 
 private:
+    // A fixed iteration count shows in the name; the summary looks benchmarks up without it.
+    static std::string withoutIterations(std::string name)
+    {
+        const auto at = name.find("/iterations:");
+        if (at != std::string::npos) name.erase(at, name.find('/', at + 1) - at);
+        return name;
+    }
+
     std::map<std::string, std::vector<double>> seconds_;
 };
 
-std::string ratio(double numerator, double denominator)
+std::vector<Bench::SummaryPart>& parts()
+{
+    static std::vector<Bench::SummaryPart> all;
+    return all;
+}
+
+}  // namespace
+
+bool Bench::addSummaryPart(SummaryPart part)
+{
+    parts().push_back(part);
+    return true;
+}
+
+const std::vector<Bench::SummaryPart>& Bench::summaryParts()
+{
+    std::stable_sort(parts().begin(), parts().end(),
+                     [](const SummaryPart& a, const SummaryPart& b) { return a.order < b.order; });
+    return parts();
+}
+
+std::string Bench::ratio(double numerator, double denominator)
 {
     if (numerator <= 0.0 || denominator <= 0.0) return "-";
     char text[32];
@@ -50,7 +80,7 @@ std::string ratio(double numerator, double denominator)
     return text;
 }
 
-std::string micros(double seconds)
+std::string Bench::micros(double seconds)
 {
     if (seconds <= 0.0) return "-";
     char text[32];
@@ -58,52 +88,10 @@ std::string micros(double seconds)
     return text;
 }
 
-void printSummary(const SummaryReporter& r)
+int Bench::usableThreads()
 {
-    const auto hardware = static_cast<unsigned>(omp_get_num_procs());
-    std::printf("\nSummary: wall time per call, reference = plain single-threaded loops; T = %u hardware threads, "
-                "OpenMP default %d threads\n\n",
-                hardware, omp_get_max_threads());
-    std::printf("| Benchmark | Reference (us) | Project (us) | Reference / project |\n");
-    std::printf("|---|---:|---:|---:|\n");
-    struct Pair {
-        const char* label;
-        std::string reference;
-        std::string project;
-    };
-    const Pair pairs[] = {
-        {"calculateDFT, N = 10", "BM_ReferenceDFT/N:10", "BM_CalculateDFT/N:10"},
-        {"calculateDFT, N = 100", "BM_ReferenceDFT/N:100", "BM_CalculateDFT/N:100"},
-        {"calculateDFT, N = 1001", "BM_ReferenceDFT/N:1001", "BM_CalculateDFT/N:1001"},
-        {"sampleInput, 3 terms, N = 1001", "BM_ReferenceSampleInput/terms:3", "BM_SampleInput/terms:3"},
-        {"sampleInput, 1001 terms, N = 1001", "BM_ReferenceSampleInput/terms:1001", "BM_SampleInput/terms:1001"},
-    };
-    for (const Pair& p : pairs) {
-        const double reference = r.seconds(p.reference);
-        const double project = r.seconds(p.project);
-        std::printf("| %s | %s | %s | %s |\n", p.label, micros(reference).c_str(), micros(project).c_str(),
-                    ratio(reference, project).c_str());
-    }
-
-    const double transform = r.seconds("BM_CalculateDFT/N:1001");
-    const double analysis = transform + r.seconds("BM_SampleInput/terms:1001");
-    const double command = r.seconds("BM_FrequencyDomainCommand");
-    const double painted = r.seconds("BM_FrequencyDomainCommandAndPaint");
-    std::printf("\n| N = 1001, 1001 terms | Time (us) | Transform + sampler (us) | Ratio |\n");
-    std::printf("|---|---:|---:|---:|\n");
-    std::printf("| Frequency Domain command | %s | %s | %s |\n", micros(command).c_str(), micros(analysis).c_str(),
-                ratio(command, analysis).c_str());
-    std::printf("| The command and the window's repaint | %s | %s | %s |\n", micros(painted).c_str(),
-                micros(analysis).c_str(), ratio(painted, analysis).c_str());
-
-    std::printf("\nTargets: transform at N = 1001 %s x faster than the reference (at least 0.6 x min(T, 8) = %.1f); "
-                "command %s x transform + sampler (at most 1.5)\n",
-                ratio(r.seconds("BM_ReferenceDFT/N:1001"), transform).c_str(), 0.6 * std::min(hardware, 8u),
-                ratio(command, analysis).c_str());
-    std::printf("Peak memory of the process (ru_maxrss): %.1f MiB\n", Bench::peakMemoryMiB());
+    return Analysis::WorkerPool::defaultThreads();
 }
-
-}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -113,7 +101,11 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    printSummary(reporter);
+    const Bench::Seconds seconds = [&reporter](const std::string& name) { return reporter.seconds(name); };
+    for (const Bench::SummaryPart& part : Bench::summaryParts()) {
+        part.print(seconds);
+    }
+    std::printf("\nPeak memory of the process (ru_maxrss): %.1f MiB\n", Bench::peakMemoryMiB());
     Bench::closeWindow();
     benchmark::Shutdown();
     return 0;

@@ -1,5 +1,11 @@
 // The transform and the sampler, each next to the plain single-threaded loops of the same
 // arithmetic.
+#include <omp.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <thread>
+
 #include "analysis/dft_math.h"
 #include "analysis/sampling_math.h"
 #include "bench.h"
@@ -58,3 +64,40 @@ BENCHMARK(BM_CalculateDFT)->ArgName("N")->Arg(10)->Arg(100)->Arg(1001)->UseRealT
 BENCHMARK(BM_ReferenceDFT)->ArgName("N")->Arg(10)->Arg(100)->Arg(1001)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SampleInput)->ArgName("terms")->Arg(3)->Arg(1001)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReferenceSampleInput)->ArgName("terms")->Arg(3)->Arg(1001)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+namespace {
+
+void printCoreSummary(const Bench::Seconds& seconds)
+{
+    const int threads = Bench::usableThreads();
+    std::printf("\nSummary: wall time per call, reference = plain single-threaded loops; T = %d usable hardware "
+                "threads (of %u), OpenMP default %d threads\n\n",
+                threads, std::thread::hardware_concurrency(), omp_get_max_threads());
+    std::printf("| Benchmark | Reference (us) | Project (us) | Reference / project |\n");
+    std::printf("|---|---:|---:|---:|\n");
+    struct Pair {
+        const char* label;
+        const char* reference;
+        const char* project;
+    };
+    const Pair pairs[] = {
+        {"calculateDFT, N = 10", "BM_ReferenceDFT/N:10", "BM_CalculateDFT/N:10"},
+        {"calculateDFT, N = 100", "BM_ReferenceDFT/N:100", "BM_CalculateDFT/N:100"},
+        {"calculateDFT, N = 1001", "BM_ReferenceDFT/N:1001", "BM_CalculateDFT/N:1001"},
+        {"sampleInput, 3 terms, N = 1001", "BM_ReferenceSampleInput/terms:3", "BM_SampleInput/terms:3"},
+        {"sampleInput, 1001 terms, N = 1001", "BM_ReferenceSampleInput/terms:1001", "BM_SampleInput/terms:1001"},
+    };
+    for (const Pair& p : pairs) {
+        const double reference = seconds(p.reference);
+        const double project = seconds(p.project);
+        std::printf("| %s | %s | %s | %s |\n", p.label, Bench::micros(reference).c_str(),
+                    Bench::micros(project).c_str(), Bench::ratio(reference, project).c_str());
+    }
+    std::printf("\nTarget: transform at N = 1001 %s x faster than the reference (at least 0.6 x min(T, 8) = %.1f)\n",
+                Bench::ratio(seconds("BM_ReferenceDFT/N:1001"), seconds("BM_CalculateDFT/N:1001")).c_str(),
+                0.6 * std::min(threads, 8));
+}
+
+const bool registered = Bench::addSummaryPart({10, printCoreSummary});
+
+}  // namespace

@@ -1,12 +1,21 @@
 // The whole Frequency Domain command on the real window, offscreen: analysis, listing, plot and
-// result file, at N = 1001 with 1001 terms.
+// result file, at N = 1001 with 1001 terms: repeated, at a new N each time, and with the cache
+// off (the plain functions), each on one thread and on all usable ones, alone and beside a busy
+// thread.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <omp.h>
+#include <atomic>
+#include <cstdio>
 #include <memory>
+#include <optional>
+#include <string>
+#include <thread>
 
+#include "analysis/analysis_cache.h"
 #include "analysis/dft_math.h"
 #include "bench.h"
 #include "numbers/number_text.h"
@@ -81,21 +90,106 @@ Session* measurableSession(benchmark::State& state)
     return &s;
 }
 
-void BM_FrequencyDomainCommand(benchmark::State& state)
+// The window's analysis cache set for one benchmark, and put back afterwards.
+class CacheSetting {
+public:
+    CacheSetting(Session& s, bool caching, int threads)
+        : cache_(s.window.analysisCache()), openMpThreads_(omp_get_max_threads())
+    {
+        cache_.setCaching(caching);
+        cache_.setThreads(threads);
+        omp_set_num_threads(threads);  // for the plain functions
+    }
+    ~CacheSetting()
+    {
+        cache_.setCaching(true);
+        cache_.setThreads(Bench::usableThreads());
+        omp_set_num_threads(openMpThreads_);
+    }
+    CacheSetting(const CacheSetting&) = delete;
+    CacheSetting& operator=(const CacheSetting&) = delete;
+
+private:
+    Analysis::AnalysisCache& cache_;
+    int openMpThreads_;
+};
+
+// Another process's work on the same cores: one thread that never sleeps.
+class BusyThread {
+public:
+    BusyThread()
+        : thread_([this] {
+              while (!stop_.load(std::memory_order_relaxed)) {
+                  benchmark::DoNotOptimize(spins_ += 1);
+              }
+          })
+    {
+    }
+    ~BusyThread()
+    {
+        stop_.store(true);
+        thread_.join();
+    }
+    BusyThread(const BusyThread&) = delete;
+    BusyThread& operator=(const BusyThread&) = delete;
+
+private:
+    std::atomic<bool> stop_{false};
+    std::uint64_t spins_ = 0;
+    std::thread thread_;
+};
+
+void finish(benchmark::State& state, Session& s)
 {
-    Session* session = measurableSession(state);
-    if (session == nullptr) {
-        return;
-    }
-    Session& s = *session;
-    for (auto _ : state) {
-        s.frequencyDomain();
-    }
     if (!s.messages.isEmpty()) {
         state.SkipWithError(s.messages.join(QStringLiteral("; ")).toStdString().c_str());
     }
     Bench::recordPeakMemory(state);
 }
+
+// The command again with the same table, N and fs: the cache holds everything but the sums.
+void repeated(benchmark::State& state, bool busy)
+{
+    Session* session = measurableSession(state);
+    if (session == nullptr) return;
+    Session& s = *session;
+    CacheSetting setting(s, true, static_cast<int>(state.range(0)));
+    std::optional<BusyThread> other;
+    if (busy) other.emplace();
+    s.frequencyDomain();
+    for (auto _ : state) {
+        s.frequencyDomain();
+    }
+    finish(state, s);
+}
+
+// Every command at an N other than the one before (1000 and 1001 in turn), so that the factors of
+// the transform and the columns of the sampler are computed afresh.
+void firstAtN(benchmark::State& state, bool caching, bool busy)
+{
+    Session* session = measurableSession(state);
+    if (session == nullptr) return;
+    Session& s = *session;
+    CacheSetting setting(s, caching, static_cast<int>(state.range(0)));
+    std::optional<BusyThread> other;
+    if (busy) other.emplace();
+    bool full = false;
+    for (auto _ : state) {
+        s.box("txtNoOfSample")->setText(full ? QStringLiteral("1001") : QStringLiteral("1000"));
+        full = !full;
+        s.frequencyDomain();
+    }
+    s.box("txtNoOfSample")->setText(QString::number(Bench::kSamples));
+    finish(state, s);
+}
+
+void BM_FrequencyDomainCommand(benchmark::State& state) { repeated(state, false); }
+void BM_FrequencyDomainCommandBusy(benchmark::State& state) { repeated(state, true); }
+void BM_FirstFrequencyDomainCommand(benchmark::State& state) { firstAtN(state, true, false); }
+void BM_FirstFrequencyDomainCommandBusy(benchmark::State& state) { firstAtN(state, true, true); }
+// Today's path: the plain functions on every command.
+void BM_UncachedFrequencyDomainCommand(benchmark::State& state) { firstAtN(state, false, false); }
+void BM_UncachedFrequencyDomainCommandBusy(benchmark::State& state) { firstAtN(state, false, true); }
 
 // The command and the repaint of the window that follows it in the event loop.
 void BM_FrequencyDomainCommandAndPaint(benchmark::State& state)
@@ -112,10 +206,49 @@ void BM_FrequencyDomainCommandAndPaint(benchmark::State& state)
     Bench::recordPeakMemory(state);
 }
 
+void threadArgs(benchmark::internal::Benchmark* b)
+{
+    b->ArgName("threads")->Arg(1);
+    if (Bench::usableThreads() > 1) b->Arg(Bench::usableThreads());
+    b->UseRealTime()->Unit(benchmark::kMillisecond);
+}
+
 }  // namespace
 
-BENCHMARK(BM_FrequencyDomainCommand)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrequencyDomainCommand)->Apply(threadArgs);
+BENCHMARK(BM_FirstFrequencyDomainCommand)->Apply(threadArgs);
+BENCHMARK(BM_UncachedFrequencyDomainCommand)->Apply(threadArgs);
+BENCHMARK(BM_FrequencyDomainCommandBusy)->Apply(threadArgs);
+BENCHMARK(BM_FirstFrequencyDomainCommandBusy)->Apply(threadArgs);
+BENCHMARK(BM_UncachedFrequencyDomainCommandBusy)->Apply(threadArgs);
 BENCHMARK(BM_FrequencyDomainCommandAndPaint)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+namespace {
+
+void printCommandSummary(const Bench::Seconds& seconds)
+{
+    const std::string all = "/threads:" + std::to_string(Bench::usableThreads());
+    const double transform = seconds("BM_CalculateDFT/N:1001");
+    const double analysis = transform + seconds("BM_SampleInput/terms:1001");
+    const double command = seconds("BM_FrequencyDomainCommand" + all);
+    const double painted = seconds("BM_FrequencyDomainCommandAndPaint");
+    std::printf("\n| N = 1001, 1001 terms, %d threads | Time (us) | Uncached transform + sampler (us) | Ratio |\n",
+                Bench::usableThreads());
+    std::printf("|---|---:|---:|---:|\n");
+    std::printf("| Frequency Domain command, repeated | %s | %s | %s |\n", Bench::micros(command).c_str(),
+                Bench::micros(analysis).c_str(), Bench::ratio(command, analysis).c_str());
+    std::printf("| The repeated command and the window's repaint | %s | %s | %s |\n", Bench::micros(painted).c_str(),
+                Bench::micros(analysis).c_str(), Bench::ratio(painted, analysis).c_str());
+}
+
+const bool registered = Bench::addSummaryPart({20, printCommandSummary});
+
+}  // namespace
+
+Analysis::AnalysisCache& Bench::windowCache()
+{
+    return openSession().window.analysisCache();
+}
 
 void Bench::closeWindow()
 {

@@ -31,7 +31,8 @@ const char* functionName(double code) { return code == kCos ? "COS" : "SIN"; }
 }  // namespace
 
 Result runAnalysis(const TermArray& inputArray, std::int16_t inputTerm, std::string_view noOfSampleText,
-                   std::string_view samplingFrequencyText, const NumberText::NumberSettings& settings)
+                   std::string_view samplingFrequencyText, const NumberText::NumberSettings& settings,
+                   AnalysisCache* cache)
 {
     const auto n = NumberText::parseInteger(noOfSampleText, settings);
     if (!n) {
@@ -67,12 +68,14 @@ Result runAnalysis(const TermArray& inputArray, std::int16_t inputTerm, std::str
     AnalysisResult result;
     result.noOfSample = *n;
     result.samplingFrequency = *fs;
-    const auto samples = SamplingMath::sampleInput(inputArray, inputTerm, *n, *fs);
+    const auto samples = cache != nullptr ? cache->sampleInput(inputArray, inputTerm, *n, *fs)
+                                          : SamplingMath::sampleInput(inputArray, inputTerm, *n, *fs);
     if (!samples || !allFinite(*samples)) {
         return refuse("The samples of this signal leave the range of numbers; use smaller magnitudes or less extreme periods.");
     }
     result.sampleArray = *samples;
-    const auto spectrum = DFTMath::calculateDFT(result.sampleArray, *n);
+    const auto spectrum = cache != nullptr ? cache->calculateDFT(result.sampleArray, *n)
+                                           : DFTMath::calculateDFT(result.sampleArray, *n);
     if (!spectrum || !allFinite(*spectrum)) {
         return refuse("The spectrum of this signal leaves the range of the transform; use smaller magnitudes.");
     }

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "analysis/analysis_cache.h"
 #include "numbers/expected.h"
 #include "numbers/number_text.h"
 #include "signal/main_state.h"
@@ -27,11 +28,13 @@ struct AnalysisError {
 };
 
 // Reads N and fs from their texts and computes both sequences; checks every limit first, so that a
-// refused run has changed nothing.
+// refused run has changed nothing. With a cache, what it keeps from earlier runs is reused (the
+// results are the same to the bit either way).
 Expected<AnalysisResult, AnalysisError> runAnalysis(const TermArray& inputArray, std::int16_t inputTerm,
                                                     std::string_view noOfSampleText,
                                                     std::string_view samplingFrequencyText,
-                                                    const NumberText::NumberSettings& settings);
+                                                    const NumberText::NumberSettings& settings,
+                                                    AnalysisCache* cache = nullptr);
 
 // Stores a run's results in the state.
 void storeResult(MainState& state, const AnalysisResult& result);

@@ -25,20 +25,18 @@ std::optional<Sequence> calculateDFT(const Sequence& x, std::int16_t noOfSample)
     if (n < 0 || n > kCapacity) {
         return std::nullopt;
     }
-    const double pi = 4.0 * std::atan(1.0);
     Sequence f{};
     // Each k keeps its own sums in the order of n. The cosine and sine sums share one pass, so
     // the compiler computes both from one sincos call (the same bits as separate calls).
     const auto transformAt = [&](int k) {
-        const double step = 2.0 * pi * k;
         float re = 0.0f;
         float im = 0.0f;
         for (int i = 0; i < n; ++i) {
-            const double theta = (step * i) / n;
-            re = static_cast<float>(std::cos(theta) * x[i] + re);
-            im = static_cast<float>(std::sin(theta) * x[i] + im);
+            const double theta = angle(k, i, n);
+            re = accumulate(re, std::cos(theta), x[i]);
+            im = accumulate(im, std::sin(theta), x[i]);
         }
-        f[k] = std::pow(std::pow(double{re}, 2.0) + std::pow(double{im}, 2.0), 0.5);
+        f[k] = magnitude(re, im);
     };
     if (n * n < kParallelPairs) {
         for (int k = 0; k < n; ++k) {
@@ -52,15 +50,20 @@ std::optional<Sequence> calculateDFT(const Sequence& x, std::int16_t noOfSample)
             transformAt(k);
         }
     }
+    repeatPeriodically(f, n);
+    return f;
+}
+
+void repeatPeriodically(Sequence& f, int noOfSample)
+{
     int j = 0;
-    for (int k = n; k < kCapacity; ++k) {
+    for (int k = noOfSample; k < kCapacity; ++k) {
         f[k] = f[j];
         ++j;
-        if (j == n) {
+        if (j == noOfSample) {
             j = 0;
         }
     }
-    return f;
 }
 
 }  // namespace DFTMath

@@ -19,20 +19,12 @@ constexpr int kMaxThreads = 8;
 
 double signalAt(const TermArray& inputArray, std::int16_t inputTerm, double n, double samplingFrequency)
 {
-    const double pi = 4.0 * std::atan(1.0);
     // The terms are summed in table order.
     double sum = 0.0;
     for (int t = 0; t < inputTerm; ++t) {
-        const double code = inputArray[kFunctionCodeRow][t];
-        const double magnitude = inputArray[kMagnitudeRow][t];
-        double v;
-        if (code == kCos || code == kSin) {
-            const double theta = (2.0 * pi * n) / (inputArray[kPeriodRow][t] * samplingFrequency);
-            v = (code == kCos ? std::cos(theta) : std::sin(theta)) * magnitude;
-        } else {
-            v = magnitude;
-        }
-        sum = v + sum;
+        sum = termValue(inputArray[kFunctionCodeRow][t], inputArray[kMagnitudeRow][t], inputArray[kPeriodRow][t],
+                        samplingFrequency, n) +
+              sum;
     }
     return sum;
 }

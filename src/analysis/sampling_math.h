@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 
@@ -7,13 +8,23 @@
 
 namespace SamplingMath {
 
-// x[n] for n = 0..N-1 of the sum of the first inputTerm terms, sampled at fs; entries N..1000 are 0.
-// Empty when inputTerm or N lies outside 0..1001.
 // The sum of the first inputTerm terms at sample position n, which may lie between samples.
 // At a whole n it is exactly the sample that sampleInput gives.
 double signalAt(const TermArray& inputArray, std::int16_t inputTerm, double n, double samplingFrequency);
 
+// x[n] for n = 0..N-1 of the sum of the first inputTerm terms, sampled at fs; entries N..1000 are 0.
+// Empty when inputTerm or N lies outside 0..1001.
 std::optional<Sequence> sampleInput(const TermArray& inputArray, std::int16_t inputTerm,
                                     std::int16_t noOfSample, double samplingFrequency);
+
+// One term's contribution to sample n (n may lie between samples).
+inline double termValue(double code, double magnitude, double period, double samplingFrequency, double n)
+{
+    if (code == kCos || code == kSin) {
+        const double theta = (2.0 * (4.0 * std::atan(1.0)) * n) / (period * samplingFrequency);
+        return (code == kCos ? std::cos(theta) : std::sin(theta)) * magnitude;
+    }
+    return magnitude;
+}
 
 }  // namespace SamplingMath

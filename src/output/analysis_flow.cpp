@@ -4,10 +4,12 @@ namespace AnalysisFlow {
 
 Expected<Outcome, Analysis::AnalysisError> analyse(const TermArray& inputArray, std::int16_t inputTerm,
                                                    const ResultFile::HeaderTexts& header,
-                                                   const NumberText::NumberSettings& settings)
+                                                   const NumberText::NumberSettings& settings,
+                                                   Analysis::AnalysisCache* cache)
 {
     using Result = Expected<Outcome, Analysis::AnalysisError>;
-    auto run = Analysis::runAnalysis(inputArray, inputTerm, header.noOfSample, header.samplingFrequency, settings);
+    auto run = Analysis::runAnalysis(inputArray, inputTerm, header.noOfSample, header.samplingFrequency, settings,
+                                       cache);
     if (!run) {
         return Result::failure(run.error());
     }

@@ -32,6 +32,7 @@ public:
                      QString resultDirectory = QCoreApplication::applicationDirPath(), QWidget* parent = nullptr);
 
     const MainState& state() const { return state_; }
+    Analysis::AnalysisCache& analysisCache() { return analysisCache_; }
     void setMessageHook(MessageHook hook) { messageHook_ = std::move(hook); }
     // Every file dialog of the window goes through this; the default shows Qt's dialog.
     void setFileNameHook(FileNameHook hook) { fileNameHook_ = std::move(hook); }
@@ -89,6 +90,7 @@ private:
     std::optional<ShownValues> shownValues_;
 
     MainState state_;
+    Analysis::AnalysisCache analysisCache_;  // what the analyses keep between commands
     NumberText::NumberSettings settings_;
     ResultPlace resultPlace_;
     MainControls c_;

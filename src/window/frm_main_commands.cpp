@@ -104,7 +104,7 @@ void frmMain::sample(std::int16_t index)
         return;
     }
     const auto run = Analysis::runAnalysis(draftState.inputArray, draftState.inputTerm, draft.noOfSampleText,
-                                           draft.samplingFrequencyText, settings_);
+                                           draft.samplingFrequencyText, settings_, &analysisCache_);
     if (!run) {
         warn({QString::fromStdString(run.error().message)});
         return;
@@ -172,7 +172,7 @@ ResultFile::HeaderTexts frmMain::headerTexts() const
 
 std::optional<AnalysisFlow::Outcome> frmMain::checkedAnalysis()
 {
-    auto outcome = AnalysisFlow::analyse(state_.inputArray, state_.inputTerm, headerTexts(), settings_);
+    auto outcome = AnalysisFlow::analyse(state_.inputArray, state_.inputTerm, headerTexts(), settings_, &analysisCache_);
     if (!outcome) {
         warn({QString::fromStdString(outcome.error().message)});
         return std::nullopt;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../../bench/reference_math.h"
+#include "analysis/analysis_cache.h"
 #include "analysis/dft_math.h"
 #include "analysis/sampling_math.h"
 #include "signal/main_state.h"
@@ -69,7 +70,8 @@ const std::vector<Table>& tables()
 
 std::vector<int> threadCounts()
 {
-    std::vector<int> counts{1, 2, 3, omp_get_max_threads(), omp_get_num_procs()};
+    std::vector<int> counts{1, 2, 3, omp_get_max_threads(), omp_get_num_procs(),
+                            Analysis::WorkerPool::defaultThreads(), 8};
     std::sort(counts.begin(), counts.end());
     counts.erase(std::unique(counts.begin(), counts.end()), counts.end());
     return counts;
@@ -144,8 +146,47 @@ TEST(ParallelIdentity, TransformAtEveryN)
     for (int n = kCapacity; n >= 0; --n) {
         expected[n] = Reference::calculateDFT(x, static_cast<std::int16_t>(n));
     }
+    Analysis::AnalysisCache cache;
     for (int n = 0; n <= kCapacity; ++n) {
         EXPECT_TRUE(sameBits(DFTMath::calculateDFT(x, static_cast<std::int16_t>(n)), expected[n])) << "N = " << n;
+        EXPECT_TRUE(sameBits(cache.calculateDFT(x, static_cast<std::int16_t>(n)), expected[n])) << "cached, N = " << n;
+    }
+}
+
+// One cache through every table and N in turn, so that each call follows a change of the table or
+// of N (and of fs with the table), at every thread count of its own pool.
+TEST(ParallelIdentity, CachedPathsAtEveryThreadCount)
+{
+    struct Case {
+        const Table* table;
+        std::int16_t n;
+        Sequence x;
+        Sequence f;
+    };
+    std::vector<Case> cases;
+    for (const Table& table : tables()) {
+        for (std::int16_t n : kSampleCounts) {
+            const Sequence x = Reference::sampleInput(table.state.inputArray, table.state.inputTerm, n, table.fs);
+            cases.push_back({&table, n, x, {}});
+        }
+    }
+#pragma omp parallel for schedule(dynamic)
+    for (std::size_t c = 0; c < cases.size(); ++c) {
+        cases[c].f = Reference::calculateDFT(cases[c].x, cases[c].n);
+    }
+    for (int threads : threadCounts()) {
+        Analysis::AnalysisCache cache(threads);
+        for (int pass = 0; pass < 2; ++pass) {  // the second pass meets each case right after its own
+            for (const Case& c : cases) {
+                const MainState& s = c.table->state;
+                for (int again = 0; again <= pass; ++again) {
+                    EXPECT_TRUE(sameBits(cache.sampleInput(s.inputArray, s.inputTerm, c.n, c.table->fs), c.x))
+                        << c.table->name << ", N = " << c.n << ", " << threads << " threads, pass " << pass;
+                    EXPECT_TRUE(sameBits(cache.calculateDFT(c.x, c.n), c.f))
+                        << c.table->name << ", N = " << c.n << ", " << threads << " threads, pass " << pass;
+                }
+            }
+        }
     }
 }
 

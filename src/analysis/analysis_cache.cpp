@@ -1,0 +1,33 @@
+#include "analysis/analysis_cache.h"
+
+#include "analysis/dft_math.h"
+#include "analysis/sampling_math.h"
+
+namespace Analysis {
+
+std::optional<Sequence> AnalysisCache::sampleInput(const TermArray& inputArray, std::int16_t inputTerm,
+                                                   std::int16_t noOfSample, double samplingFrequency)
+{
+    if (!caching_) return SamplingMath::sampleInput(inputArray, inputTerm, noOfSample, samplingFrequency);
+    return samples_.sampleInput(inputArray, inputTerm, noOfSample, samplingFrequency, *pool_);
+}
+
+std::optional<Sequence> AnalysisCache::calculateDFT(const Sequence& x, std::int16_t noOfSample)
+{
+    if (!caching_) return DFTMath::calculateDFT(x, noOfSample);
+    return transform_.calculateDFT(x, noOfSample, *pool_);
+}
+
+void AnalysisCache::setCaching(bool on)
+{
+    caching_ = on;
+    if (!on) clear();
+}
+
+void AnalysisCache::clear()
+{
+    samples_.clear();
+    transform_.clear();
+}
+
+}  // namespace Analysis

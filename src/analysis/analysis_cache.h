@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "analysis/sample_cache.h"
+#include "analysis/transform_cache.h"
+#include "analysis/worker_pool.h"
+#include "signal/main_state.h"
+
+namespace Analysis {
+
+// What repeated analyses share: the columns of the sampler, the factors of the transform and the
+// threads that compute them. Every answer has the bits of the plain functions; the cache checks
+// its keys (the terms, fs and N) on every call instead of relying on being told of changes. One
+// caller at a time.
+class AnalysisCache {
+public:
+    explicit AnalysisCache(int threads = WorkerPool::defaultThreads())
+        : pool_(std::make_unique<WorkerPool>(threads))
+    {
+    }
+
+    std::optional<Sequence> sampleInput(const TermArray& inputArray, std::int16_t inputTerm, std::int16_t noOfSample,
+                                        double samplingFrequency);
+    std::optional<Sequence> calculateDFT(const Sequence& x, std::int16_t noOfSample);
+
+    int threads() const { return pool_->threads(); }
+    // A new set of threads; what is kept stays.
+    void setThreads(int threads) { pool_ = std::make_unique<WorkerPool>(threads); }
+    // Off: every call goes to the plain functions, as if there were no cache.
+    void setCaching(bool on);
+    bool caching() const { return caching_; }
+    // Forgets what is kept.
+    void clear();
+
+private:
+    std::unique_ptr<WorkerPool> pool_;
+    SampleCache samples_;
+    TransformCache transform_;
+    bool caching_ = true;
+};
+
+}  // namespace Analysis
