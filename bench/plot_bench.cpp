@@ -36,6 +36,9 @@ struct PlotSession {
 
     PlotSession()
     {
+        // One window at a time, as the program has: the command benchmark's window (and its
+        // analysis cache) goes first, so that the peak memory stays the program's.
+        Bench::closeWindow();
         if (QCoreApplication::instance() == nullptr) {
             ownApp = std::make_unique<QApplication>(argc, argv);
         }

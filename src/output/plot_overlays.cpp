@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "analysis/sampling_math.h"
 
@@ -50,8 +51,69 @@ std::vector<Mark> aliasingMarks(const PlotDescription::Description& plot)
     return marks;
 }
 
+namespace {
+
+std::vector<double> termBits(const TermArray& inputArray, std::int16_t inputTerm)
+{
+    std::vector<double> terms;
+    terms.reserve(static_cast<std::size_t>(inputTerm) * 3);
+    for (int t = 0; t < inputTerm; ++t) {
+        terms.push_back(inputArray[kFunctionCodeRow][t]);
+        terms.push_back(inputArray[kMagnitudeRow][t]);
+        terms.push_back(inputArray[kPeriodRow][t]);
+    }
+    return terms;
+}
+
+bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+bool sameBits(const std::vector<double>& a, const std::vector<double>& b)
+{
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0);
+}
+
+void computeValues(std::vector<double>& values, const TermArray& inputArray, std::int16_t inputTerm,
+                   double samplingFrequency, double first, long perStep, long count)
+{
+    values.assign(static_cast<std::size_t>(count), 0.0);
+    const auto valueAt = [&](long i) {
+        // i / perStep is exact at whole bars, where the value is the sample's to the bit.
+        const double n = first + static_cast<double>(i) / static_cast<double>(perStep);
+        values[static_cast<std::size_t>(i)] = SamplingMath::signalAt(inputArray, inputTerm, n, samplingFrequency);
+    };
+    if (count * inputTerm < kParallelPairs) {
+        for (long i = 0; i < count; ++i) {
+            valueAt(i);
+        }
+    } else {
+#pragma omp parallel for schedule(dynamic, 16) num_threads(std::min(omp_get_max_threads(), kMaxThreads))
+        for (long i = 0; i < count; ++i) {
+            valueAt(i);
+        }
+    }
+}
+
+}  // namespace
+
+const std::vector<double>& CurveCache::values(const TermArray& inputArray, std::int16_t inputTerm,
+                                              double samplingFrequency, double first, long perStep, long count)
+{
+    std::vector<double> terms = termBits(inputArray, inputTerm);
+    const bool holds = valid_ && sameBits(fs_, samplingFrequency) && sameBits(first_, first) && perStep_ == perStep &&
+                       values_.size() == static_cast<std::size_t>(count) && sameBits(terms_, terms);
+    if (!holds) {
+        computeValues(values_, inputArray, inputTerm, samplingFrequency, first, perStep, count);
+        terms_ = std::move(terms);
+        fs_ = samplingFrequency;
+        first_ = first;
+        perStep_ = perStep;
+        valid_ = true;
+    }
+    return values_;
+}
+
 Polyline analogueSignal(const PlotDescription::Description& plot, const TermArray& inputArray,
-                        std::int16_t inputTerm, double pixelTwips)
+                        std::int16_t inputTerm, double pixelTwips, CurveCache* cache)
 {
     Polyline curve;
     if (plot.mode != PlotDescription::Mode::time || plot.barCount == 0 || !(pixelTwips > 0.0)) {
@@ -62,25 +124,21 @@ Polyline analogueSignal(const PlotDescription::Description& plot, const TermArra
     const double pixelsPerStep = std::abs(layout.step) / pixelTwips;
     const long perStep = std::max(1L, std::lround(pixelsPerStep));
     const long count = (plot.barCount - 1) * perStep + 1;
+    const double first = plot.firstBar;
+    std::vector<double> ownValues;
+    if (cache == nullptr) {
+        computeValues(ownValues, inputArray, inputTerm, plot.samplingFrequency, first, perStep, count);
+    }
+    const std::vector<double>& values =
+        cache != nullptr ? cache->values(inputArray, inputTerm, plot.samplingFrequency, first, perStep, count)
+                         : ownValues;
     std::vector<Point> points(static_cast<std::size_t>(count));
     const double half = layout.half();
-    const auto pointAt = [&](long i) {
-        // i / perStep is exact at whole bars.
-        const double n = plot.firstBar + static_cast<double>(i) / static_cast<double>(perStep);
-        const double value = SamplingMath::signalAt(inputArray, inputTerm, n, plot.samplingFrequency);
-        const double y = half - layout.barHeight(value);
+    for (long i = 0; i < count; ++i) {
+        const double n = first + static_cast<double>(i) / static_cast<double>(perStep);
+        const double y = half - layout.barHeight(values[static_cast<std::size_t>(i)]);
         const double x = PlotGeometry::kAxisX + (n + 1.0) * layout.step;
         points[static_cast<std::size_t>(i)] = {x, std::isfinite(y) ? std::clamp(y, -kFarOutside, kFarOutside) : y};
-    };
-    if (count * inputTerm < kParallelPairs) {
-        for (long i = 0; i < count; ++i) {
-            pointAt(i);
-        }
-    } else {
-#pragma omp parallel for schedule(dynamic, 16) num_threads(std::min(omp_get_max_threads(), kMaxThreads))
-        for (long i = 0; i < count; ++i) {
-            pointAt(i);
-        }
     }
     std::vector<Point> run;
     for (const Point& p : points) {

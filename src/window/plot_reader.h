@@ -67,6 +67,7 @@ private:
 
     std::optional<PlotDescription::Description> plot_;
     PlotDescription::Mode lastMode_ = PlotDescription::Mode::time;
+    PlotOverlays::CurveCache curveCache_;  // the analogue signal's values of the last curve
     TermArray terms_{};
     std::int16_t termCount_ = 0;
     std::optional<int> hover_;

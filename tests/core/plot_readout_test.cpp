@@ -199,6 +199,33 @@ TEST(AnalogueSignal, PassesThroughEverySample)
     EXPECT_EQ(PlotOverlays::analogueSignal(dense, table, 3, kPixel)[0].size(), 10u);
 }
 
+// A second curve is taken from the cache only while the terms and places are the same.
+TEST(AnalogueSignal, CachedValuesAreTheFreshOnesAndFollowAnEditedTerm)
+{
+    TermArray table = terms({{1, kDc, 1}, {2, kCos, 4}, {1, kSin, 8}});
+    const Sequence samples = SamplingMath::sampleInput(table, 3, 10, 5).value();
+    const Description time = plot(Mode::time, samples, 10, 10, 5);
+    const auto ys = [](const PlotOverlays::Polyline& curve) {
+        std::vector<double> out;
+        for (const auto& p : curve.at(0)) out.push_back(p.y);
+        return out;
+    };
+    PlotOverlays::CurveCache cache;
+    const auto fresh = ys(PlotOverlays::analogueSignal(time, table, 3, kPixel));
+    EXPECT_EQ(ys(PlotOverlays::analogueSignal(time, table, 3, kPixel, &cache)), fresh);
+    EXPECT_EQ(ys(PlotOverlays::analogueSignal(time, table, 3, kPixel, &cache)), fresh);
+
+    table[kPeriodRow][1] = 5;  // edited in place: same count, other values
+    EXPECT_EQ(ys(PlotOverlays::analogueSignal(time, table, 3, kPixel, &cache)),
+              ys(PlotOverlays::analogueSignal(time, table, 3, kPixel)));
+    EXPECT_NE(ys(PlotOverlays::analogueSignal(time, table, 3, kPixel, &cache)), fresh);
+    EXPECT_EQ(ys(PlotOverlays::analogueSignal(time, table, 2, kPixel, &cache)),
+              ys(PlotOverlays::analogueSignal(time, table, 2, kPixel)));
+    const Description faster = plot(Mode::time, samples, 10, 10, 7);
+    EXPECT_EQ(ys(PlotOverlays::analogueSignal(faster, table, 2, kPixel, &cache)),
+              ys(PlotOverlays::analogueSignal(faster, table, 2, kPixel)));
+}
+
 TEST(AnalogueSignal, NothingToDraw)
 {
     const TermArray table = terms({{2, kCos, 4}});
