@@ -14,6 +14,7 @@
 #include <string>
 
 #include "bench.h"
+#include "typed_table.h"
 #include "numbers/number_text.h"
 #include "window/frm_main.h"
 #include "window/plot_reader.h"
@@ -47,17 +48,7 @@ struct PlotSession {
         window->setMessageHook([this](QMessageBox::Icon, const QString&, const QString& text) { messages << text; });
         window->showMaximized();
         QCoreApplication::processEvents();
-        const QString options[] = {QStringLiteral("optFunction0"), QStringLiteral("optFunction1"),
-                                   QStringLiteral("optFunction2")};
-        for (const Bench::TypedTerm& term : Bench::fullTableTexts()) {
-            box("txtMagnitude")->setText(QString::fromStdString(term.magnitude));
-            box("txtPeriod")->setText(QString::fromStdString(term.period));
-            button(options[term.option])->click();
-            button(QStringLiteral("cmdAdd"))->click();
-        }
-        box("txtNoOfSample")->setText(QString::number(Bench::kSamples));
-        box("txtSamplingFrequency")->setText(QString::fromLatin1(kSpreadFsText));
-        QCoreApplication::processEvents();
+        Bench::typeFullTable(*window, QString::fromLatin1(kSpreadFsText));
     }
     ~PlotSession()
     {
@@ -65,7 +56,6 @@ struct PlotSession {
         ownApp.reset();
     }
 
-    QLineEdit* box(const char* n) const { return window->findChild<QLineEdit*>(QLatin1String(n)); }
     QAbstractButton* button(const QString& n) const { return window->findChild<QAbstractButton*>(n); }
     QAction* entry(const char* n) const { return window->findChild<QAction*>(QLatin1String(n)); }
     PlotSurface* plot() const { return window->findChild<PlotSurface*>(QStringLiteral("picResponse")); }

@@ -18,6 +18,7 @@
 #include "analysis/analysis_cache.h"
 #include "analysis/dft_math.h"
 #include "bench.h"
+#include "typed_table.h"
 #include "numbers/number_text.h"
 #include "window/frm_main.h"
 
@@ -38,17 +39,7 @@ struct Session {
         window.setMessageHook([this](QMessageBox::Icon, const QString&, const QString& text) { messages << text; });
         window.showMaximized();
         QCoreApplication::processEvents();
-        const QString options[] = {QStringLiteral("optFunction0"), QStringLiteral("optFunction1"),
-                                   QStringLiteral("optFunction2")};
-        for (const Bench::TypedTerm& term : Bench::fullTableTexts()) {
-            box("txtMagnitude")->setText(QString::fromStdString(term.magnitude));
-            box("txtPeriod")->setText(QString::fromStdString(term.period));
-            button(options[term.option])->click();
-            button(QStringLiteral("cmdAdd"))->click();
-        }
-        box("txtNoOfSample")->setText(QString::number(Bench::kSamples));
-        box("txtSamplingFrequency")->setText(QString::fromLatin1(Bench::kFsText));
-        QCoreApplication::processEvents();
+        Bench::typeFullTable(window, QString::fromLatin1(Bench::kFsText));
 
         frequencyDomain();
         const MainState& state = window.state();
