@@ -15,6 +15,7 @@
 #include "number_settings_fixture.h"
 #include "signal/main_state.h"
 #include "signal/samples.h"
+#include "sample_fixture.h"
 
 namespace {
 
@@ -22,21 +23,6 @@ bool sameBits(const Sequence& a, const Sequence& b)
 {
     return std::memcmp(a.data(), b.data(), sizeof a) == 0;
 }
-
-// Loads an example into a table, as the Sample menu does after clearing the equation.
-struct SampleTable : Sample::SampleTarget {
-    MainState& state;
-    std::string noOfSample;
-    std::string fs;
-    explicit SampleTable(MainState& s) : state(s) {}
-    void setInputArray(std::int16_t row, std::int16_t term, double value) override
-    {
-        EXPECT_EQ(state.setInputArray(row, term, value), TableStatus::ok);
-    }
-    void setInputTerm(std::int16_t count) override { EXPECT_EQ(state.setInputTerm(count), TableStatus::ok); }
-    void setNoOfSampleText(const std::string& text) override { noOfSample = text; }
-    void setSamplingFrequencyText(const std::string& text) override { fs = text; }
-};
 
 // A window's worth of state and one cache, each analysis checked against the plain functions.
 class CacheSession {
@@ -118,12 +104,13 @@ TEST(AnalysisCache, SamplesAndTablesOfTheSameLength)
     for (int threads : threadCounts()) {
         CacheSession s(threads);
         for (std::int16_t index : {1, 2, 3, 4, 2, 2}) {
+            // As the Sample menu does: results and table cleared, the example written in.
+            const fixtures::LoadedSample sample = fixtures::loadedSample(index);
             s.state.clearResults();
-            s.state.clearTerms();
-            SampleTable target(s.state);
-            ASSERT_TRUE(Sample::loadSample(index, target));
-            s.n = static_cast<std::int16_t>(std::stoi(target.noOfSample));
-            s.fs = std::stod(target.fs);
+            s.state.inputArray = sample.state.inputArray;
+            s.state.inputTerm = sample.state.inputTerm;
+            s.n = static_cast<std::int16_t>(std::stoi(sample.noOfSample));
+            s.fs = std::stod(sample.samplingFrequency);
             s.analyse("Sample" + std::to_string(index));
             s.analyse("Sample" + std::to_string(index) + " again");
         }

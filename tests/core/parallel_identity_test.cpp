@@ -16,6 +16,7 @@
 #include "analysis/sampling_math.h"
 #include "signal/main_state.h"
 #include "signal/samples.h"
+#include "sample_fixture.h"
 
 namespace {
 
@@ -23,18 +24,6 @@ struct Table {
     std::string name;
     MainState state;
     double fs;
-};
-
-struct ExampleTarget : Sample::SampleTarget {
-    MainState state;
-    std::string fs;
-    void setInputArray(std::int16_t row, std::int16_t term, double value) override
-    {
-        EXPECT_EQ(state.setInputArray(row, term, value), TableStatus::ok);
-    }
-    void setInputTerm(std::int16_t count) override { EXPECT_EQ(state.setInputTerm(count), TableStatus::ok); }
-    void setNoOfSampleText(const std::string&) override {}
-    void setSamplingFrequencyText(const std::string& text) override { fs = text; }
 };
 
 // A full table with every kind of code (2 counts as DC), signed magnitudes and signed periods,
@@ -58,9 +47,8 @@ const std::vector<Table>& tables()
     static const std::vector<Table> all = [] {
         std::vector<Table> t{{"empty", MainState{}, 0.0}};
         for (std::int16_t i = 1; i <= 4; ++i) {
-            ExampleTarget target;
-            EXPECT_TRUE(Sample::loadSample(i, target));
-            t.push_back({"example " + std::to_string(i), target.state, std::stod(target.fs)});
+            const fixtures::LoadedSample sample = fixtures::loadedSample(i);
+            t.push_back({"example " + std::to_string(i), sample.state, std::stod(sample.samplingFrequency)});
         }
         t.push_back({"random 1001 terms", randomTable(), 1234.5});
         return t;
