@@ -29,6 +29,22 @@ double signalAt(const TermArray& inputArray, std::int16_t inputTerm, double n, d
     return sum;
 }
 
+void forEachPoint(long count, long termCount, const std::function<void(long i)>& each)
+{
+    if (count * termCount < kParallelPairs) {
+        for (long i = 0; i < count; ++i) {
+            each(i);
+        }
+        return;
+    }
+    // The points are independent, so splitting them across threads changes no bit. Small chunks,
+    // so that a preempted thread holds up little.
+#pragma omp parallel for schedule(dynamic, 16) num_threads(std::min(omp_get_max_threads(), kMaxThreads))
+    for (long i = 0; i < count; ++i) {
+        each(i);
+    }
+}
+
 std::optional<Sequence> sampleInput(const TermArray& inputArray, std::int16_t inputTerm,
                                     std::int16_t noOfSample, double samplingFrequency)
 {
@@ -36,19 +52,9 @@ std::optional<Sequence> sampleInput(const TermArray& inputArray, std::int16_t in
         return std::nullopt;
     }
     Sequence x{};
-    const auto sampleAt = [&](int n) { x[n] = signalAt(inputArray, inputTerm, n, samplingFrequency); };
-    if (noOfSample * inputTerm < kParallelPairs) {
-        for (int n = 0; n < noOfSample; ++n) {
-            sampleAt(n);
-        }
-    } else {
-        // The samples are independent, so splitting them across threads changes no bit. Small
-        // chunks, so that a preempted thread holds up little.
-#pragma omp parallel for schedule(dynamic, 16) num_threads(std::min(omp_get_max_threads(), kMaxThreads))
-        for (int n = 0; n < noOfSample; ++n) {
-            sampleAt(n);
-        }
-    }
+    forEachPoint(noOfSample, inputTerm, [&](long n) {
+        x[static_cast<std::size_t>(n)] = signalAt(inputArray, inputTerm, static_cast<double>(n), samplingFrequency);
+    });
     return x;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "signal/main_state.h"
@@ -11,6 +12,10 @@ namespace SamplingMath {
 // The sum of the first inputTerm terms at sample position n, which may lie between samples.
 // At a whole n it is exactly the sample that sampleInput gives.
 double signalAt(const TermArray& inputArray, std::int16_t inputTerm, double n, double samplingFrequency);
+
+// Runs each(i) for i = 0..count-1, spread over the cores when count points of termCount terms are
+// work enough to pay for the threads. The calls must not depend on one another.
+void forEachPoint(long count, long termCount, const std::function<void(long i)>& each);
 
 // x[n] for n = 0..N-1 of the sum of the first inputTerm terms, sampled at fs; entries N..1000 are 0.
 // Empty when inputTerm or N lies outside 0..1001.

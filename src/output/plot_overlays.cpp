@@ -1,7 +1,5 @@
 #include "output/plot_overlays.h"
 
-#include <omp.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -12,9 +10,6 @@ namespace PlotOverlays {
 
 namespace {
 
-// As in the sampler: below this many (point, term) pairs threads cost more than they save.
-constexpr long kParallelPairs = 8192;
-constexpr int kMaxThreads = 8;
 // Curves far outside the plot are cut here; the painter clips the rest.
 constexpr double kFarOutside = 1.0e6;
 
@@ -81,16 +76,7 @@ void computeValues(std::vector<double>& values, const TermArray& inputArray, std
         const double n = first + static_cast<double>(i) / static_cast<double>(perStep);
         values[static_cast<std::size_t>(i)] = SamplingMath::signalAt(inputArray, inputTerm, n, samplingFrequency);
     };
-    if (count * inputTerm < kParallelPairs) {
-        for (long i = 0; i < count; ++i) {
-            valueAt(i);
-        }
-    } else {
-#pragma omp parallel for schedule(dynamic, 16) num_threads(std::min(omp_get_max_threads(), kMaxThreads))
-        for (long i = 0; i < count; ++i) {
-            valueAt(i);
-        }
-    }
+    SamplingMath::forEachPoint(count, inputTerm, valueAt);
 }
 
 }  // namespace
