@@ -4,7 +4,6 @@
 
 #include "output/analysis_flow.h"
 #include "output/result_file_reader.h"
-#include "signal/equation_reader.h"
 #include "signal/terms.h"
 
 namespace ResultCheck {
@@ -28,46 +27,28 @@ int lineOf(Analysis::AnalysisError::Input input)
     return kEquationLine;
 }
 
-// The lines of a text whose every line ends in CR LF, without their ends.
-std::vector<std::string> linesOf(std::string_view text)
-{
-    std::vector<std::string> lines;
-    while (!text.empty()) {
-        const std::size_t end = text.find("\r\n");
-        if (end == std::string_view::npos) {
-            lines.emplace_back(text);
-            break;
-        }
-        lines.emplace_back(text.substr(0, end));
-        text.remove_prefix(end + 2);
-    }
-    return lines;
-}
-
 }  // namespace
 
 Result checkResultFile(std::string_view bytes, const NumberText::NumberSettings& settings)
 {
-    const auto file = ResultFileReader::readResultFile(bytes);
-    if (!file) {
-        return refuse(file.error().line, file.error().reason);
+    const auto signal = ResultFileReader::readResultSignal(bytes, settings);
+    if (!signal) {
+        return refuse(signal.error().line, signal.error().reason);
     }
-    const auto terms = EquationReader::readEquation(file->equation, settings);
-    if (!terms) {
-        return refuse(kEquationLine, EquationReader::describe(terms.error()));
-    }
+    const ResultFileReader::ReadResult& file = signal->file;
     MainState table;
-    if (Terms::replaceTerms(table, *terms) != TableStatus::ok) {
+    if (Terms::replaceTerms(table, signal->terms) != TableStatus::ok) {
         return refuse(kEquationLine, "The equation has more than 1001 terms.");
     }
-    const ResultFile::HeaderTexts header{file->equation, file->samplingFrequency, file->noOfSample};
+    const ResultFile::HeaderTexts header{file.equation, file.samplingFrequency, file.noOfSample};
     const auto run = AnalysisFlow::analyse(table.inputArray, table.inputTerm, header, settings);
     if (!run) {
         return refuse(lineOf(run.error().input), run.error().message);
     }
 
-    const std::vector<std::string> expected = linesOf(run->fileText);
-    const std::vector<std::string>& actual = file->lines;
+    // The fresh file is read as the checked one is, so that both are split into lines alike.
+    const std::vector<std::string> expected = ResultFileReader::readResultFile(run->fileText)->lines;
+    const std::vector<std::string>& actual = file.lines;
     std::vector<LineDifference> differences;
     const std::size_t count = std::max(expected.size(), actual.size());
     for (std::size_t i = 0; i < count; ++i) {

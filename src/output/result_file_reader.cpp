@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "signal/equation_reader.h"
 #include "signal/text_lines.h"
 
 namespace ResultFileReader {
@@ -39,9 +40,24 @@ Expected<ReadResult, ReadError> readResultFile(std::string_view bytes)
     return result;
 }
 
+Expected<ResultSignal, ReadError> readResultSignal(std::string_view bytes, const NumberText::NumberSettings& settings)
+{
+    using Result = Expected<ResultSignal, ReadError>;
+    auto file = readResultFile(bytes);
+    if (!file) {
+        return Result::failure(file.error());
+    }
+    auto terms = EquationReader::readEquation(file->equation, settings);
+    if (!terms) {
+        return Result::failure({1, EquationReader::describe(terms.error())});
+    }
+    return ResultSignal{std::move(file.value()), std::move(terms.value())};
+}
+
 std::string describe(const ReadError& error)
 {
-    return error.line == 0 ? error.reason + "." : "Line " + std::to_string(error.line) + ": " + error.reason + ".";
+    const std::string stop = !error.reason.empty() && error.reason.back() == '.' ? "" : ".";
+    return (error.line == 0 ? error.reason : "Line " + std::to_string(error.line) + ": " + error.reason) + stop;
 }
 
 }  // namespace ResultFileReader

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "numbers/expected.h"
+#include "numbers/number_text.h"
+#include "signal/terms.h"
 
 // Reads a result file's layout back: the three header lines and every line after them.
 namespace ResultFileReader {
@@ -25,6 +27,15 @@ struct ReadError {
 // text that is not UTF-8.
 Expected<ReadResult, ReadError> readResultFile(std::string_view bytes);
 
+// The file and its equation read back into terms (the error of an equation that does not read is
+// line 1's).
+struct ResultSignal {
+    ReadResult file;
+    Terms::TermList terms;
+};
+Expected<ResultSignal, ReadError> readResultSignal(std::string_view bytes, const NumberText::NumberSettings& settings);
+
+// "Line 4: ..." or the reason alone for the file as a whole, ended by a full stop.
 std::string describe(const ReadError& error);
 
 }  // namespace ResultFileReader

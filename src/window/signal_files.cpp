@@ -10,7 +10,6 @@
 
 #include "output/file_writer.h"
 #include "output/result_file_reader.h"
-#include "signal/equation_reader.h"
 #include "signal/terms_file.h"
 #include "window/file_drop.h"
 #include "window/messages.h"
@@ -52,16 +51,11 @@ Expected<TermsFile::SignalFile, QString> readSignal(std::string_view bytes,
 {
     using Read = Expected<TermsFile::SignalFile, QString>;
     if (bytes.substr(0, kResultFileStart.size()) == kResultFileStart) {
-        const auto result = ResultFileReader::readResultFile(bytes);
+        const auto result = ResultFileReader::readResultSignal(bytes, settings);
         if (!result) {
             return Read::failure(QString::fromStdString(ResultFileReader::describe(result.error())));
         }
-        const auto terms = EquationReader::readEquation(result->equation, settings);
-        if (!terms) {
-            return Read::failure(QStringLiteral("Line 1: ") +
-                                 QString::fromStdString(EquationReader::describe(terms.error())));
-        }
-        return TermsFile::SignalFile{terms.value(), result->noOfSample, result->samplingFrequency};
+        return TermsFile::SignalFile{result->terms, result->file.noOfSample, result->file.samplingFrequency};
     }
     const auto file = TermsFile::readTermsFile(bytes, settings);
     if (!file) {
