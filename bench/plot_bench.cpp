@@ -17,9 +17,9 @@
 #include "typed_table.h"
 #include "numbers/number_text.h"
 #include "window/frm_main.h"
-#include "window/plot_reader.h"
-#include "window/plot_surface.h"
-#include "window/twips.h"
+#include "window/plot/plot_reader.h"
+#include "window/plot/plot_surface.h"
+#include "window/plot/twips.h"
 
 namespace {
 

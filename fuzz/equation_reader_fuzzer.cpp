@@ -7,7 +7,7 @@
 
 #include "fuzz_checks.h"
 #include "fuzz_settings.h"
-#include "output/print_out.h"
+#include "results/print_out.h"
 #include "signal/equation_reader.h"
 #include "signal/terms.h"
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "analysis/analysis_cache.h"
-#include "numbers/expected.h"
+#include "core/expected.h"
 #include "numbers/number_text.h"
 #include "signal/main_state.h"
 

@@ -6,7 +6,7 @@
 #include "locale/qt_number_settings.h"
 #include "project_info.h"
 #include "window/frm_main.h"
-#include "window/result_place.h"
+#include "window/files/result_place.h"
 
 int main(int argc, char* argv[])
 {

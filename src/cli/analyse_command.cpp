@@ -5,11 +5,11 @@
 #include "cli/commands.h"
 #include "cli/signal_arguments.h"
 #include "locale/system_encoding.h"
-#include "output/analysis_flow.h"
-#include "output/file_writer.h"
-#include "output/print_out.h"
-#include "output/result_file.h"
-#include "output/value_table.h"
+#include "flow/analysis_flow.h"
+#include "files/file_writer.h"
+#include "results/print_out.h"
+#include "results/result_file.h"
+#include "results/value_table.h"
 #include "signal/terms.h"
 
 namespace Commands {

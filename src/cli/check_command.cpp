@@ -1,7 +1,7 @@
 #include <QFile>
 
 #include "cli/commands.h"
-#include "output/result_check.h"
+#include "flow/result_check.h"
 
 namespace Commands {
 

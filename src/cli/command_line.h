@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "numbers/expected.h"
+#include "core/expected.h"
 
 // The tool's arguments, read with QCommandLineParser and checked for what can be told without
 // reading a number: which options go together and which may be given once only.

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "cli/command_line.h"
-#include "numbers/expected.h"
+#include "core/expected.h"
 #include "numbers/number_text.h"
 #include "signal/terms.h"
 

@@ -172,6 +172,16 @@ double roundHalfEven(double value)
     return std::fmod(floor, 2.0) == 0.0 ? floor : floor + 1.0;
 }
 
+NumberSettings otherDecimalForm(const NumberSettings& settings)
+{
+    NumberSettings other = settings;
+    const bool comma = settings.decimalSeparator == ",";
+    other.decimalSeparator = comma ? "." : ",";
+    other.groupSeparator = comma ? "," : ".";
+    other.groupSizes = {3};
+    return other;
+}
+
 void appendFixed(std::string& out, double value, int digits, const NumberSettings& settings)
 {
     const bool negative = std::signbit(value);

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "numbers/expected.h"
+#include "core/expected.h"
 
 namespace NumberText {
 
@@ -30,6 +30,11 @@ struct NumberSettings {
 
 // English (United States).
 NumberSettings englishUnitedStates();
+
+// The other common way of writing numbers: a decimal point and comma groups when settings has a
+// decimal comma, else a decimal comma and point groups. Files written on another desktop are read
+// in it when they do not read in the user's own settings.
+NumberSettings otherDecimalForm(const NumberSettings& settings);
 
 enum class ParseError { notANumber, outOfRange };
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "numbers/expected.h"
+#include "core/expected.h"
 #include "numbers/number_text.h"
 #include "signal/terms.h"
 

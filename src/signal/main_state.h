@@ -1,22 +1,8 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 
-inline constexpr int kCapacity = 1001;  // terms in the table, and samples in a run
-
-// Rows of the term table.
-inline constexpr int kMagnitudeRow = 0;
-inline constexpr int kFunctionCodeRow = 1;
-inline constexpr int kPeriodRow = 2;
-
-// Function codes, stored as doubles in the function-code row.
-inline constexpr double kCos = 1.0;
-inline constexpr double kSin = 0.0;
-inline constexpr double kDc = -1.0;
-
-using TermArray = std::array<std::array<double, kCapacity>, 3>;  // [row][term]
-using Sequence = std::array<double, kCapacity>;
+#include "core/vocabulary.h"
 
 enum class [[nodiscard]] TableStatus { ok, outsideTable, tableFull, countOutOfRange };
 

@@ -8,13 +8,13 @@
 #include <QScreen>
 #include <QScrollArea>
 
-#include "output/plot_geometry.h"
-#include "window/line_element.h"
+#include "plot/plot_geometry.h"
+#include "window/plot/line_element.h"
 #include "window/messages.h"
-#include "window/plot_reader.h"
-#include "window/plot_surface.h"
+#include "window/plot/plot_reader.h"
+#include "window/plot/plot_surface.h"
 #include "window/shared_access_keys.h"
-#include "window/twips.h"
+#include "window/plot/twips.h"
 
 frmMain::frmMain(NumberText::NumberSettings settings, QString resultDirectory, QWidget* parent)
     : QMainWindow(parent), settings_(std::move(settings)), resultPlace_({std::move(resultDirectory), {}, {}})

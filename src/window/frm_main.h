@@ -8,14 +8,14 @@
 #include <functional>
 #include <optional>
 
-#include "output/analysis_flow.h"
-#include "output/value_table.h"
+#include "flow/analysis_flow.h"
+#include "results/value_table.h"
 #include "numbers/number_text.h"
 #include "signal/main_state.h"
 #include "signal/terms.h"
-#include "window/file_dialogs.h"
+#include "window/files/file_dialogs.h"
 #include "window/main_controls.h"
-#include "window/result_place.h"
+#include "window/files/result_place.h"
 #include "locale/qt_number_settings.h"
 
 class PlotReader;

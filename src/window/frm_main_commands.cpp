@@ -7,15 +7,15 @@
 #include <filesystem>
 
 #include "locale/system_encoding.h"
-#include "output/analysis_flow.h"
-#include "output/draw.h"
-#include "output/print_out.h"
-#include "output/result_file.h"
+#include "flow/analysis_flow.h"
+#include "plot/draw.h"
+#include "results/print_out.h"
+#include "results/result_file.h"
 #include "signal/samples.h"
 #include "window/frm_main.h"
 #include "window/messages.h"
-#include "window/plot_reader.h"
-#include "window/plot_surface.h"
+#include "window/plot/plot_reader.h"
+#include "window/plot/plot_surface.h"
 #include "window/sample_targets.h"
 
 namespace {

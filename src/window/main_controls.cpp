@@ -10,8 +10,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "window/plot_surface.h"
-#include "window/twips.h"
+#include "window/plot/plot_surface.h"
+#include "window/plot/twips.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QtGlobal>
 #include <array>
 
-#include "output/plot_geometry.h"
+#include "plot/plot_geometry.h"
 
 class QAction;
 class QButtonGroup;

@@ -3,9 +3,9 @@
 #include <QString>
 #include <filesystem>
 
-#include "output/draw.h"
+#include "plot/draw.h"
 #include "numbers/number_text.h"
-#include "output/result_file.h"
+#include "results/result_file.h"
 
 // The texts of the window's message boxes.
 namespace Messages {

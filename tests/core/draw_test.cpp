@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "number_settings_fixture.h"
-#include "output/draw.h"
+#include "plot/draw.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "analysis/sampling_math.h"
 #include "number_settings_fixture.h"
-#include "output/plot_description.h"
-#include "output/plot_overlays.h"
+#include "plot/plot_description.h"
+#include "plot/plot_overlays.h"
 
 namespace {
 

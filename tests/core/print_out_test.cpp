@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "number_settings_fixture.h"
-#include "output/print_out.h"
+#include "results/print_out.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <random>
 
 #include "number_settings_fixture.h"
-#include "output/analysis_flow.h"
-#include "output/print_out.h"
-#include "output/result_check.h"
+#include "flow/analysis_flow.h"
+#include "results/print_out.h"
+#include "flow/result_check.h"
 #include "sample_fixture.h"
 #include "signal/equation_reader.h"
 #include "signal/terms.h"

@@ -20,7 +20,7 @@
 #include <unistd.h>
 
 #include "file_fixture.h"
-#include "output/result_file.h"
+#include "results/result_file.h"
 
 namespace {
 

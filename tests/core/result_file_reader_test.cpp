@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "output/analysis_flow.h"
-#include "output/result_file_reader.h"
+#include "flow/analysis_flow.h"
+#include "results/result_file_reader.h"
 #include "number_settings_fixture.h"
 #include "sample_fixture.h"
 

@@ -5,7 +5,7 @@
 #include "analysis/analysis_run.h"
 #include "file_fixture.h"
 #include "number_settings_fixture.h"
-#include "output/result_file.h"
+#include "results/result_file.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include "file_fixture.h"
-#include "output/result_location.h"
+#include "files/result_location.h"
 
 namespace {
 

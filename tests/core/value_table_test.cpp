@@ -5,7 +5,7 @@
 
 #include "analysis/analysis_run.h"
 #include "number_settings_fixture.h"
-#include "output/value_table.h"
+#include "results/value_table.h"
 #include "sample_fixture.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "analysis/analysis_run.h"
 #include "../core/sample_fixture.h"
 #include "cli_fixture.h"
-#include "output/print_out.h"
-#include "output/value_table.h"
+#include "results/print_out.h"
+#include "results/value_table.h"
 #include "project_info.h"
 #include "signal/samples.h"
 

@@ -5,7 +5,7 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "window/line_element.h"
+#include "window/plot/line_element.h"
 #include "window_fixture.h"
 
 namespace {

@@ -12,9 +12,9 @@
 #include <cstring>
 #include <sys/resource.h>
 
-#include "window/plot_painting.h"
-#include "window/plot_reader.h"
-#include "window/twips.h"
+#include "window/plot/plot_painting.h"
+#include "window/plot/plot_reader.h"
+#include "window/plot/twips.h"
 #include "window_fixture.h"
 
 namespace {

@@ -16,8 +16,8 @@
 #include <string>
 
 #include "analysis/analysis_run.h"
-#include "output/print_out.h"
-#include "output/result_file.h"
+#include "results/print_out.h"
+#include "results/result_file.h"
 #include "window_fixture.h"
 
 namespace {

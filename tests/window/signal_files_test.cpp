@@ -13,7 +13,7 @@
 #include <ostream>
 
 #include "../core/number_settings_fixture.h"
-#include "output/print_out.h"
+#include "results/print_out.h"
 #include "window_fixture.h"
 
 namespace {

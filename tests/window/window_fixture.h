@@ -13,7 +13,7 @@
 
 #include "numbers/number_text.h"
 #include "window/frm_main.h"
-#include "window/plot_surface.h"
+#include "window/plot/plot_surface.h"
 
 // Readable failure output for Qt's strings.
 inline void PrintTo(const QString& text, std::ostream* out)

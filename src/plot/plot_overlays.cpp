@@ -1,0 +1,144 @@
+#include "plot/plot_overlays.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "analysis/sampling_math.h"
+
+namespace PlotOverlays {
+
+namespace {
+
+// Curves far outside the plot are cut here; the painter clips the rest.
+constexpr double kFarOutside = 1.0e6;
+
+std::string multipleCaption(long halves)
+{
+    // halves / 2 of fs: "fs/2", "fs", "3fs/2", "2fs", ...
+    if (halves % 2 == 1) {
+        return (halves == 1 ? std::string() : std::to_string(halves)) + "fs/2";
+    }
+    return (halves == 2 ? std::string() : std::to_string(halves / 2)) + "fs";
+}
+
+}  // namespace
+
+std::vector<Mark> aliasingMarks(const PlotDescription::Description& plot)
+{
+    std::vector<Mark> marks;
+    const int n = plot.noOfSample;
+    if (plot.mode != PlotDescription::Mode::frequency || n <= 0 || plot.barCount == 0) {
+        return marks;
+    }
+    // Marks at k = halves · N / 2; those between the first and last drawn bar are shown.
+    const double first = plot.firstBar;
+    const double last = plot.lastBar();
+    for (long halves = 1;; ++halves) {
+        const double k = static_cast<double>(halves) * n / 2.0;
+        if (k > last) {
+            break;
+        }
+        if (k >= first) {
+            marks.push_back({PlotGeometry::kAxisX + (k + 1.0) * plot.layout.step, multipleCaption(halves)});
+        }
+    }
+    return marks;
+}
+
+namespace {
+
+std::vector<double> termBits(const TermArray& inputArray, std::int16_t inputTerm)
+{
+    std::vector<double> terms;
+    terms.reserve(static_cast<std::size_t>(inputTerm) * 3);
+    for (int t = 0; t < inputTerm; ++t) {
+        terms.push_back(inputArray[kFunctionCodeRow][t]);
+        terms.push_back(inputArray[kMagnitudeRow][t]);
+        terms.push_back(inputArray[kPeriodRow][t]);
+    }
+    return terms;
+}
+
+bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+bool sameBits(const std::vector<double>& a, const std::vector<double>& b)
+{
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0);
+}
+
+void computeValues(std::vector<double>& values, const TermArray& inputArray, std::int16_t inputTerm,
+                   double samplingFrequency, double first, long perStep, long count)
+{
+    values.assign(static_cast<std::size_t>(count), 0.0);
+    const auto valueAt = [&](long i) {
+        // i / perStep is exact at whole bars, where the value is the sample's to the bit.
+        const double n = first + static_cast<double>(i) / static_cast<double>(perStep);
+        values[static_cast<std::size_t>(i)] = SamplingMath::signalAt(inputArray, inputTerm, n, samplingFrequency);
+    };
+    SamplingMath::forEachPoint(count, inputTerm, valueAt);
+}
+
+}  // namespace
+
+const std::vector<double>& CurveCache::values(const TermArray& inputArray, std::int16_t inputTerm,
+                                              double samplingFrequency, double first, long perStep, long count)
+{
+    std::vector<double> terms = termBits(inputArray, inputTerm);
+    const bool holds = valid_ && sameBits(fs_, samplingFrequency) && sameBits(first_, first) && perStep_ == perStep &&
+                       values_.size() == static_cast<std::size_t>(count) && sameBits(terms_, terms);
+    if (!holds) {
+        computeValues(values_, inputArray, inputTerm, samplingFrequency, first, perStep, count);
+        terms_ = std::move(terms);
+        fs_ = samplingFrequency;
+        first_ = first;
+        perStep_ = perStep;
+        valid_ = true;
+    }
+    return values_;
+}
+
+Polyline analogueSignal(const PlotDescription::Description& plot, const TermArray& inputArray,
+                        std::int16_t inputTerm, double pixelTwips, CurveCache* cache)
+{
+    Polyline curve;
+    if (plot.mode != PlotDescription::Mode::time || plot.barCount == 0 || !(pixelTwips > 0.0)) {
+        return curve;
+    }
+    const Draw::BarLayout& layout = plot.layout;
+    // Points per step between bars: a whole number, so that every bar's place gets a point.
+    const double pixelsPerStep = std::abs(layout.step) / pixelTwips;
+    const long perStep = std::max(1L, std::lround(pixelsPerStep));
+    const long count = (plot.barCount - 1) * perStep + 1;
+    const double first = plot.firstBar;
+    std::vector<double> ownValues;
+    if (cache == nullptr) {
+        computeValues(ownValues, inputArray, inputTerm, plot.samplingFrequency, first, perStep, count);
+    }
+    const std::vector<double>& values =
+        cache != nullptr ? cache->values(inputArray, inputTerm, plot.samplingFrequency, first, perStep, count)
+                         : ownValues;
+    std::vector<Point> points(static_cast<std::size_t>(count));
+    const double half = layout.half();
+    for (long i = 0; i < count; ++i) {
+        const double n = first + static_cast<double>(i) / static_cast<double>(perStep);
+        const double y = half - layout.barHeight(values[static_cast<std::size_t>(i)]);
+        const double x = PlotGeometry::kAxisX + (n + 1.0) * layout.step;
+        points[static_cast<std::size_t>(i)] = {x, std::isfinite(y) ? std::clamp(y, -kFarOutside, kFarOutside) : y};
+    }
+    std::vector<Point> run;
+    for (const Point& p : points) {
+        if (std::isfinite(p.y)) {
+            run.push_back(p);
+        } else if (!run.empty()) {
+            curve.push_back(std::move(run));
+            run.clear();
+        }
+    }
+    if (!run.empty()) {
+        curve.push_back(std::move(run));
+    }
+    return curve;
+}
+
+}  // namespace PlotOverlays

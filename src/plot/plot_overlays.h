@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "plot/plot_description.h"
+#include "signal/main_state.h"
+
+// What the plot can show on top of its bars, in twips from the inner top left corner.
+namespace PlotOverlays {
+
+// A vertical mark at fs/2, fs and their repeats on a Frequency Domain plot.
+struct Mark {
+    double x;
+    std::string caption;  // "fs/2", "fs", "3fs/2", "2fs", ...
+};
+
+// Every mark at k = N/2 + m·N and k = m·N (m >= 1) within the drawn bars, left to right in k.
+// None on a time plot or when N is 0.
+std::vector<Mark> aliasingMarks(const PlotDescription::Description& plot);
+
+struct Point {
+    double x, y;
+};
+// Runs of connected points; a value that is not finite breaks the curve.
+using Polyline = std::vector<std::vector<Point>>;
+
+// The signal's values at the curve's points, kept from the last curve drawn with it, so that
+// plotting the same terms at the same places again (Time Domain pressed once more) computes no
+// cosine. Whether they still hold is found by comparing the terms bit for bit.
+class CurveCache {
+public:
+    // The values at n = first + i / perStep for i = 0..count-1.
+    const std::vector<double>& values(const TermArray& inputArray, std::int16_t inputTerm, double samplingFrequency,
+                                      double first, long perStep, long count);
+
+private:
+    std::vector<double> terms_;  // code, magnitude and period of each term the values were made of
+    double fs_ = 0.0;
+    double first_ = 0.0;
+    long perStep_ = 0;
+    std::vector<double> values_;
+    bool valid_ = false;
+};
+
+// The signal between its samples on a Time Domain plot, over the drawn bars, on the bars' vertical
+// scale: about one point per pixelTwips of width, with a point exactly at each bar's place when the
+// bars are a pixel or more apart. Empty on a frequency plot. With a cache, values it holds for the
+// same terms and places are taken from it.
+Polyline analogueSignal(const PlotDescription::Description& plot, const TermArray& inputArray,
+                        std::int16_t inputTerm, double pixelTwips, CurveCache* cache = nullptr);
+
+}  // namespace PlotOverlays

@@ -1,0 +1,62 @@
+#include "results/value_table.h"
+
+#include <algorithm>
+
+namespace ValueTable {
+namespace {
+
+struct Columns {
+    const char* index;
+    const char* axis;
+    const char* value;
+};
+
+Columns columnsOf(Domain domain)
+{
+    return domain == Domain::time ? Columns{"n", "t (s)", "x[n]"} : Columns{"k", "f (Hz)", "F[k]"};
+}
+
+// t = n / fs for the samples, f = k * fs / N for the spectrum.
+double axisValue(Domain domain, int i, std::int16_t noOfSample, double samplingFrequency)
+{
+    return domain == Domain::time ? i / samplingFrequency : i * samplingFrequency / noOfSample;
+}
+
+std::string table(Domain domain, const Sequence& values, std::int16_t noOfSample, double samplingFrequency,
+                  char separator, std::string_view decimalSeparator)
+{
+    const Columns columns = columnsOf(domain);
+    const int count = std::clamp<int>(noOfSample, 0, kCapacity);
+    std::string out;
+    out.reserve(32 + static_cast<std::size_t>(count) * 48);
+    out += columns.index;
+    out += separator;
+    out += columns.axis;
+    out += separator;
+    out += columns.value;
+    out += "\r\n";
+    for (int i = 0; i < count; ++i) {
+        out += std::to_string(i);
+        out += separator;
+        out += NumberText::exactText(axisValue(domain, i, noOfSample, samplingFrequency), decimalSeparator);
+        out += separator;
+        out += NumberText::exactText(values[i], decimalSeparator);
+        out += "\r\n";
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string csvText(Domain domain, const Sequence& values, std::int16_t noOfSample, double samplingFrequency)
+{
+    return table(domain, values, noOfSample, samplingFrequency, ',', ".");
+}
+
+std::string tabText(Domain domain, const Sequence& values, std::int16_t noOfSample, double samplingFrequency,
+                    const NumberText::NumberSettings& settings)
+{
+    return table(domain, values, noOfSample, samplingFrequency, '\t', settings.decimalSeparator);
+}
+
+}  // namespace ValueTable

@@ -1,0 +1,64 @@
+// The listing's values as a table: copied for a spreadsheet, or saved as CSV.
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QMimeData>
+#include <filesystem>
+
+#include "files/file_writer.h"
+#include "window/messages.h"
+#include "window/frm_main.h"
+#include "window/text_box_menu.h"
+
+void frmMain::setUpValueExport()
+{
+    extendContextMenu(c_.txtResponse, [this](QMenu& menu) {
+        QAction* copy = menu.addAction(QStringLiteral("Copy &Values"), this, &frmMain::copyValues);
+        QAction* save = menu.addAction(QStringLiteral("&Save Values As\u2026"), this, &frmMain::saveValues);
+        copy->setObjectName(QStringLiteral("actCopyValues"));
+        save->setObjectName(QStringLiteral("actSaveValues"));
+        copy->setEnabled(shownValues_.has_value());
+        save->setEnabled(shownValues_.has_value());
+    });
+}
+
+void frmMain::copyValues()
+{
+    if (!shownValues_) {
+        return;
+    }
+    const ShownValues& shown = *shownValues_;
+    auto* data = new QMimeData;
+    data->setText(QString::fromStdString(ValueTable::tabText(shown.domain, shown.values, shown.noOfSample,
+                                                             shown.samplingFrequency, settings_)));
+    data->setData(QStringLiteral("text/csv"),
+                  QByteArray::fromStdString(ValueTable::csvText(shown.domain, shown.values, shown.noOfSample,
+                                                                shown.samplingFrequency)));
+    QApplication::clipboard()->setMimeData(data);
+}
+
+void frmMain::saveValues()
+{
+    if (!shownValues_) {
+        return;
+    }
+    // Taken now: the dialog lets other events run.
+    const ShownValues shown = *shownValues_;
+    FileRequest request;
+    request.kind = FileRequest::Kind::save;
+    request.title = QStringLiteral("Save Values As");
+    request.directory = resultPlace_.directory();
+    request.suggestedName =
+        shown.domain == ValueTable::Domain::time ? QStringLiteral("signal.csv") : QStringLiteral("spectrum.csv");
+    request.filters = {QStringLiteral("CSV (*.csv)")};
+    const QString path = fileNameHook_(request);
+    if (path.isEmpty()) {
+        return;
+    }
+    const std::string bytes =
+        ValueTable::csvText(shown.domain, shown.values, shown.noOfSample, shown.samplingFrequency);
+    const auto written = FileWriter::writeFile(std::filesystem::path(path.toStdU16String()), bytes);
+    if (!written) {
+        warn({Messages::couldNotWrite(QStringLiteral("The values"), written.error())});
+    }
+}

@@ -1,0 +1,162 @@
+#include "window/plot/plot_image.h"
+
+#include <QBuffer>
+#include <QLabel>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+#include <cmath>
+
+#include "window/plot/line_element.h"
+#include "window/plot/plot_surface.h"
+#include "window/plot/twips.h"
+
+namespace PlotImage {
+
+namespace {
+
+constexpr int kRasterScale = 2;
+
+// The sunken two-pixel frame, as filled strips: top and left dark, bottom and right light.
+void paintFrame(QPainter& painter, const QRect& outer, const QPalette& palette)
+{
+    const int w = outer.width();
+    const int h = outer.height();
+    painter.fillRect(QRect(0, 0, w, 1), palette.mid());
+    painter.fillRect(QRect(0, 0, 1, h), palette.mid());
+    painter.fillRect(QRect(1, 1, w - 2, 1), palette.shadow());
+    painter.fillRect(QRect(1, 1, 1, h - 2), palette.shadow());
+    painter.fillRect(QRect(0, h - 1, w, 1), palette.light());
+    painter.fillRect(QRect(w - 1, 0, 1, h), palette.light());
+    painter.fillRect(QRect(1, h - 2, w - 2, 1), palette.midlight());
+    painter.fillRect(QRect(w - 2, 1, 1, h - 2), palette.midlight());
+}
+
+void paintAxis(QPainter& painter, const LineElement& axis, double dpiX, double dpiY)
+{
+    const QLineF line = axis.line();
+    const auto px = [&](const QPointF& p) {
+        return QPointF(twipsToPixels(p.x(), dpiX), twipsToPixels(p.y(), dpiY)).toPoint();
+    };
+    painter.setPen(QPen(axis.palette().color(QPalette::WindowText), 1));
+    painter.drawLine(px(line.p1()), px(line.p2()));
+}
+
+// The whole plot at its on-screen size in logical pixels, in the order the window paints it.
+void paintPlot(QPainter& painter, const PlotSurface& surface, const PlotOverlayScene& overlays)
+{
+    const QRect outer(QPoint(), surface.size());
+    painter.fillRect(outer, Qt::white);
+    paintFrame(painter, outer, surface.palette());
+    const QRect inside = surface.contentsRect();
+    painter.save();
+    painter.setClipRect(inside);
+    painter.translate(inside.topLeft());
+    const double dpiX = surface.logicalDpiX();
+    const double dpiY = surface.logicalDpiY();
+    const double ratio = surface.devicePixelRatioF();
+    PlotPainting::paintBars(painter, surface.lines(), dpiX, dpiY, ratio);
+    PlotPainting::paintOverlays(painter, overlays, inside.size(), surface.font(), dpiX, dpiY, ratio);
+    paintAxis(painter, *surface.lineXAxis(), dpiX, dpiY);
+    paintAxis(painter, *surface.lineYAxis(), dpiX, dpiY);
+    const QLabel& zero = *surface.label5();
+    painter.setFont(zero.font());
+    painter.setPen(zero.palette().color(QPalette::WindowText));
+    painter.drawText(zero.geometry(), static_cast<int>(zero.alignment()), zero.text());
+    painter.restore();
+}
+
+QByteArray png(const PlotSurface& surface, const PlotOverlayScene& overlays)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    rasterImage(surface, overlays).save(&buffer, "PNG");
+    return bytes;
+}
+
+QByteArray svg(const PlotSurface& surface, const PlotOverlayScene& overlays)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setSize(surface.size());
+    generator.setViewBox(QRect(QPoint(), surface.size()));
+    generator.setResolution(surface.logicalDpiX());
+    generator.setTitle(QStringLiteral("Karvex Fourier Analysis plot"));
+    QPainter painter(&generator);
+    paintPlot(painter, surface, overlays);
+    painter.end();
+    return bytes;
+}
+
+QByteArray pdf(const PlotSurface& surface, const PlotOverlayScene& overlays)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    const int dpi = surface.logicalDpiX();
+    writer.setResolution(dpi);
+    const QSizeF points = QSizeF(surface.size()) * (72.0 / dpi);
+    writer.setPageSize(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer.setCreator(QStringLiteral("Karvex Fourier Analysis"));
+    QPainter painter(&writer);
+    paintPlot(painter, surface, overlays);
+    painter.end();
+    return bytes;
+}
+
+}  // namespace
+
+QString withImageExtension(const QString& path)
+{
+    for (const char* known : {".png", ".svg", ".pdf"}) {
+        if (path.endsWith(QLatin1String(known), Qt::CaseInsensitive)) {
+            return path;
+        }
+    }
+    return path + QStringLiteral(".png");
+}
+
+Format formatOf(const QString& path)
+{
+    if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) return Format::svg;
+    if (path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) return Format::pdf;
+    return Format::png;
+}
+
+QImage rasterImage(const PlotSurface& surface, const PlotOverlayScene& overlays)
+{
+    QImage image(surface.size() * kRasterScale, QImage::Format_ARGB32_Premultiplied);
+    // Painted at the screen's resolution, so that text in points comes out as on the screen; marked
+    // afterwards at twice that, so that it prints at the plot's size.
+    const auto dotsPerMeter = [](double dpi) { return static_cast<int>(std::lround(dpi / 0.0254)); };
+    image.setDotsPerMeterX(dotsPerMeter(surface.logicalDpiX()));
+    image.setDotsPerMeterY(dotsPerMeter(surface.logicalDpiY()));
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.scale(kRasterScale, kRasterScale);
+    paintPlot(painter, surface, overlays);
+    painter.end();
+    image.setDotsPerMeterX(dotsPerMeter(surface.logicalDpiX() * kRasterScale));
+    image.setDotsPerMeterY(dotsPerMeter(surface.logicalDpiY() * kRasterScale));
+    return image;
+}
+
+QByteArray encode(Format format, const PlotSurface& surface, const PlotOverlayScene& overlays)
+{
+    switch (format) {
+    case Format::svg: return svg(surface, overlays);
+    case Format::pdf: return pdf(surface, overlays);
+    case Format::png: break;
+    }
+    return png(surface, overlays);
+}
+
+}  // namespace PlotImage

@@ -1,0 +1,70 @@
+#include "window/plot/plot_painting.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPixmap>
+
+#include "window/plot/twips.h"
+
+namespace PlotPainting {
+
+void paintBars(QPainter& painter, const std::vector<PlotSurface::Line>& lines, double dpiX, double dpiY,
+               double pixelRatio, const QColor& colour)
+{
+    for (const PlotSurface::Line& line : lines) {
+        painter.setPen(QPen(colour, line.penWidth / pixelRatio, Qt::SolidLine, Qt::FlatCap));
+        painter.drawLine(QPointF(twipsToPixels(line.x1, dpiX), twipsToPixels(line.y1, dpiY)),
+                         QPointF(twipsToPixels(line.x2, dpiX), twipsToPixels(line.y2, dpiY)));
+    }
+}
+
+void paintAnalogue(QPainter& painter, const std::vector<QPolygonF>& analogue, bool cosmetic)
+{
+    QPen pen(kAnalogueColour, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    pen.setCosmetic(cosmetic);
+    painter.setPen(pen);
+    for (const QPolygonF& run : analogue) {
+        if (run.size() == 1) {
+            painter.drawPoint(run.front());
+        } else {
+            painter.drawPolyline(run);
+        }
+    }
+}
+
+void paintOverlays(QPainter& painter, const PlotOverlayScene& scene, const QSizeF& inner, const QFont& font,
+                   double dpiX, double dpiY, double pixelRatio, const QPixmap* analogueLayer)
+{
+    if (!scene.marks.empty()) {
+        painter.setPen(QPen(kMarkColour, 1.0, Qt::DashLine, Qt::FlatCap));
+        for (const PlotOverlayScene::Mark& mark : scene.marks) {
+            painter.drawLine(QPointF(mark.x, 0), QPointF(mark.x, inner.height()));
+        }
+        // A caption stands right of its mark; one that would run into the last or out of the plot
+        // is left out.
+        QFont small = font;
+        small.setPointSizeF(font.pointSizeF() * 0.75);
+        painter.setFont(small);
+        const QFontMetricsF metrics(small, painter.device());
+        double freeFrom = -1.0;
+        for (const PlotOverlayScene::Mark& mark : scene.marks) {
+            const double left = mark.x + 3.0;
+            const double width = metrics.horizontalAdvance(mark.caption);
+            if (left < freeFrom || left < 0.0 || left + width > inner.width()) {
+                continue;
+            }
+            painter.drawText(QPointF(left, 2.0 + metrics.ascent()), mark.caption);
+            freeFrom = left + width + 4.0;
+        }
+    }
+    if (!scene.analogue.empty()) {
+        if (analogueLayer != nullptr) {
+            painter.drawPixmap(QPointF(0, 0), *analogueLayer);
+        } else {
+            paintAnalogue(painter, scene.analogue);
+        }
+    }
+    paintBars(painter, scene.highlights, dpiX, dpiY, pixelRatio, kHighlightColour);
+}
+
+}  // namespace PlotPainting

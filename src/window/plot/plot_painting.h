@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPolygonF>
+#include <QString>
+#include <vector>
+
+#include "window/plot/plot_surface.h"
+
+class QPainter;
+class QPixmap;
+
+// What is drawn on top of the bars, already in pixels from the inner top left corner.
+struct PlotOverlayScene {
+    struct Mark {
+        double x;
+        QString caption;
+    };
+    std::vector<Mark> marks;
+    std::vector<QPolygonF> analogue;
+    std::vector<PlotSurface::Line> highlights;  // twips, as the bars
+};
+
+namespace PlotPainting {
+
+inline const QColor kHighlightColour{0xd8, 0x4a, 0x00};
+inline const QColor kAnalogueColour{0x1f, 0x5f, 0xc8};
+inline const QColor kMarkColour{0x80, 0x80, 0x80};
+
+// The painter's origin is the inner top left corner, in pixels of a device with the given logical
+// resolution; pixelRatio is that device's ratio of device to logical pixels.
+void paintBars(QPainter& painter, const std::vector<PlotSurface::Line>& lines, double dpiX, double dpiY,
+               double pixelRatio, const QColor& colour = Qt::black);
+
+// The analogue signal alone. A cosmetic pen is a device pixel wide whatever the painter's scale,
+// and strokes a curve that zigzags over the whole plot many times faster.
+void paintAnalogue(QPainter& painter, const std::vector<QPolygonF>& analogue, bool cosmetic = false);
+
+// Marks with their captions where they fit, the analogue signal and the highlighted bars. A given
+// analogue layer (the signal painted beforehand by paintAnalogue) stands in for the signal.
+void paintOverlays(QPainter& painter, const PlotOverlayScene& scene, const QSizeF& inner, const QFont& font,
+                   double dpiX, double dpiY, double pixelRatio, const QPixmap* analogueLayer = nullptr);
+
+}  // namespace PlotPainting
