@@ -5,6 +5,7 @@
 #include <random>
 
 #include "number_settings_fixture.h"
+#include "numbers/either_form.h"
 
 namespace {
 
@@ -177,6 +178,32 @@ TEST(NumberText, SixDecimalRoundTrip)
             ASSERT_TRUE(readsBackRoundedToSix(v, settings)) << v;
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EitherForm, ReadsInTheOtherDecimalFormOnlyWhenTheOwnFails)
+{
+    const auto settings = NumberText::englishUnitedStates();
+    const auto read = [](const std::string& text) {
+        return [text](const NumberText::NumberSettings& s) { return NumberText::parseDouble(text, s); };
+    };
+    const auto own = NumberText::readInEitherForm(settings, read("2.5"));
+    ASSERT_TRUE(own.result.ok());
+    EXPECT_EQ(*own.result, 2.5);
+    EXPECT_FALSE(own.otherForm);
+
+    const auto comma = NumberText::readInEitherForm(settings, read("2,5"));
+    ASSERT_TRUE(comma.result.ok());
+    EXPECT_EQ(*comma.result, 2.5);
+    EXPECT_TRUE(comma.otherForm);
+    EXPECT_EQ(NumberText::otherFormNote(comma.used), "read with decimal comma");
+
+    const auto neither = NumberText::readInEitherForm(settings, read("abc"));
+    EXPECT_FALSE(neither.result.ok());
+    EXPECT_FALSE(neither.otherForm);
 }
 
 }  // namespace
