@@ -59,6 +59,16 @@ private:
     double reference_;
 };
 
+// A value that rounds to zero is written without a sign: "0.00", not "-0.00".
+std::string fixedText(double value, int digits, const NumberText::NumberSettings& settings)
+{
+    std::string text = NumberText::formatFixed(value, digits, settings);
+    if (text.find_first_of("123456789") == std::string::npos) {
+        text = NumberText::formatFixed(0.0, digits, settings);
+    }
+    return text;
+}
+
 std::string degreesCaption(int degrees)
 {
     return std::to_string(degrees) + "\u00b0";
@@ -135,11 +145,11 @@ std::string readoutAddition(const PlotDescription::Description& plot, int index,
     const auto bin = static_cast<std::size_t>(index % n);
     std::string text;
     if (const auto phase = Spectrum::phaseAt(plain, index, peak)) {
-        text += "   phase = " + NumberText::formatFixed(*phase, 1, settings) + "\u00b0";
+        text += "   phase = " + fixedText(*phase, 1, settings) + "\u00b0";
     } else {
         text += "   phase undefined";
     }
-    text += "   " + NumberText::formatFixed(Spectrum::decibels(plain.magnitudes[bin], peak), 2, settings) + " dB";
+    text += "   " + fixedText(Spectrum::decibels(plain.magnitudes[bin], peak), 2, settings) + " dB";
     if (window != Windows::Kind::none) {
         text += std::string("   ") + Windows::nameOf(window) + ": ";
         text += windowed != nullptr ? NumberText::formatFixed(windowed->magnitudes[bin], 2, settings)
