@@ -22,8 +22,12 @@ std::optional<double> phaseDegrees(float re, float im, double magnitude, double 
         return std::nullopt;
     }
     const double degrees = std::atan2(-double{im}, double{re}) * (180.0 / std::numbers::pi);
-    // atan2 gives -180 for a negative real part and a sine sum of +0: the same angle as +180.
-    return degrees <= -180.0 ? degrees + 360.0 : degrees;
+    // atan2 gives -180 for a negative real part and a sine sum of +0: the same angle as +180; and
+    // -0 for a positive one, written 0.
+    if (degrees <= -180.0) {
+        return degrees + 360.0;
+    }
+    return degrees == 0.0 ? 0.0 : degrees;
 }
 
 double decibels(double value, double peak)
