@@ -26,7 +26,8 @@ struct PlotOverlayScene {
         QString caption;
     };
     std::vector<Guide> guides;
-    std::vector<QLineF> windowMarks;
+    std::vector<QLineF> windowMarks;       // a short level mark at each bar
+    std::vector<QPolygonF> windowOutline;  // the marks joined, where the levels run smoothly
 };
 
 namespace PlotPainting {
@@ -48,9 +49,9 @@ void paintAnalogue(QPainter& painter, const std::vector<QPolygonF>& analogue, bo
 
 // A spectrum view's level lines with their captions, under everything else of the overlays.
 void paintGuides(QPainter& painter, const std::vector<PlotOverlayScene::Guide>& guides, const QSizeF& inner,
-                 const QFont& font);
-// A window's spectrum: a short level mark at each bar.
-void paintWindowMarks(QPainter& painter, const std::vector<QLineF>& marks);
+                 const QFont& font, double dpiX);
+// A window's spectrum: its marks and outline.
+void paintWindow(QPainter& painter, const PlotOverlayScene& scene);
 
 // Level lines, marks with their captions where they fit, the analogue signal and the highlighted bars. A given
 // analogue layer (the signal painted beforehand by paintAnalogue) stands in for the signal.

@@ -1,13 +1,17 @@
 // The parts of the overlays that the spectrum views add: level lines and a window's spectrum.
 #include <QFontMetricsF>
 #include <QPainter>
+#include <algorithm>
+
+#include "plot/plot_geometry.h"
+#include "window/plot/twips.h"
 
 #include "window/plot/plot_painting.h"
 
 namespace PlotPainting {
 
 void paintGuides(QPainter& painter, const std::vector<PlotOverlayScene::Guide>& guides, const QSizeF& inner,
-                 const QFont& font)
+                 const QFont& font, double dpiX)
 {
     if (guides.empty()) {
         return;
@@ -17,15 +21,17 @@ void paintGuides(QPainter& painter, const std::vector<PlotOverlayScene::Guide>& 
     for (const PlotOverlayScene::Guide& guide : guides) {
         painter.drawLine(QPointF(0, guide.y), QPointF(inner.width(), guide.y));
     }
-    // Captions at the right end, just above their lines, where the plot has room for them.
+    // Captions in the margin left of the vertical axis, where no bar stands, centred on their
+    // lines; one that would leave the plot is left out.
     QFont small = font;
     small.setPointSizeF(font.pointSizeF() * 0.75);
     painter.setFont(small);
     const QFontMetricsF metrics(small, painter.device());
+    const double axis = twipsToPixels(PlotGeometry::kAxisX, dpiX);
     for (const PlotOverlayScene::Guide& guide : guides) {
         const double width = metrics.horizontalAdvance(guide.caption);
-        const QPointF at(inner.width() - width - 4.0, guide.y - 2.0);
-        if (at.x() < 0.0 || at.y() - metrics.ascent() < 0.0 || at.y() > inner.height()) {
+        const QPointF at(std::max(1.0, axis - width - 3.0), guide.y + (metrics.ascent() - metrics.descent()) / 2.0);
+        if (at.y() - metrics.ascent() < 0.0 || at.y() + metrics.descent() > inner.height()) {
             continue;
         }
         painter.drawText(at, guide.caption);
@@ -33,16 +39,21 @@ void paintGuides(QPainter& painter, const std::vector<PlotOverlayScene::Guide>& 
     painter.restore();
 }
 
-void paintWindowMarks(QPainter& painter, const std::vector<QLineF>& marks)
+void paintWindow(QPainter& painter, const PlotOverlayScene& scene)
 {
-    if (marks.empty()) {
+    if (scene.windowMarks.empty()) {
         return;
     }
     painter.save();
-    QPen pen(kWindowColour, 1.5, Qt::SolidLine, Qt::FlatCap);
+    QPen pen(kWindowColour, 1.0, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin);
     pen.setCosmetic(true);
     painter.setPen(pen);
-    painter.drawLines(marks.data(), static_cast<int>(marks.size()));
+    for (const QPolygonF& run : scene.windowOutline) {
+        painter.drawPolyline(run);
+    }
+    pen.setWidthF(2.0);
+    painter.setPen(pen);
+    painter.drawLines(scene.windowMarks.data(), static_cast<int>(scene.windowMarks.size()));
     painter.restore();
 }
 

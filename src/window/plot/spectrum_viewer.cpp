@@ -73,6 +73,7 @@ void SpectrumViewer::refresh(const PlotDescription::Description* plot)
     barTops_.clear();
     guides_.clear();
     windowMarks_.clear();
+    windowOutline_.clear();
     const bool spectrumPlot = plot != nullptr && plot->mode == PlotDescription::Mode::frequency &&
                               spectrum_ != nullptr && spectrum_->plain() != nullptr;
     for (QAction* entry : viewEntries_) entry->setEnabled(spectrumPlot);
@@ -107,14 +108,25 @@ void SpectrumViewer::refresh(const PlotDescription::Description* plot)
     }
     // At least a pixel and a half wide, so that a mark shows where the bars stand close together.
     const double halfWidth = std::max(0.75, twipsToPixels(scene.windowHalfWidth, dpiX));
+    // Magnitudes and levels are joined into an outline; phases, which jump by whole turns, are not.
+    const bool outlined = view_ != View::phase;
+    QPolygonF run;
+    const auto endRun = [&] {
+        if (run.size() > 1) windowOutline_.push_back(run);
+        run.clear();
+    };
     for (int j = 0; j < static_cast<int>(scene.windowLevels.size()); ++j) {
         const auto& level = scene.windowLevels[static_cast<std::size_t>(j)];
-        if (!level || !layout.isDrawn(j)) continue;
         const double x = twipsToPixels(layout.barX(j), dpiX);
-        if (x + halfWidth < 0.0) continue;
+        if (!level || !layout.isDrawn(j) || x + halfWidth < 0.0) {
+            endRun();
+            continue;
+        }
         const double y = twipsToPixels(*level, dpiY);
         windowMarks_.emplace_back(x - halfWidth, y, x + halfWidth, y);
+        if (outlined) run << QPointF(x, y);
     }
+    endRun();
 }
 
 double SpectrumViewer::barTop(int bar, double drawnTop) const
@@ -140,4 +152,5 @@ void SpectrumViewer::addTo(PlotOverlayScene& scene) const
 {
     scene.guides = guides_;
     scene.windowMarks = windowMarks_;
+    scene.windowOutline = windowOutline_;
 }

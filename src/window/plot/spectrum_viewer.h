@@ -62,4 +62,5 @@ private:
     std::vector<std::optional<double>> barTops_;  // twips; empty in the magnitude view
     std::vector<PlotOverlayScene::Guide> guides_;  // pixels
     std::vector<QLineF> windowMarks_;               // pixels
+    std::vector<QPolygonF> windowOutline_;          // pixels
 };
