@@ -37,6 +37,9 @@ public:
     bool caching() const { return caching_; }
     // Forgets what is kept.
     void clear();
+    // Forgets the kept transforms only, as if other samples had come in between (for benchmarks
+    // of a first command).
+    void forgetKeptTransforms() { kept_.clear(); }
 
 private:
     std::unique_ptr<WorkerPool> pool_;
