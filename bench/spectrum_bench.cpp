@@ -6,6 +6,7 @@
 
 #include "analysis/analysis_cache.h"
 #include "analysis/analysis_run.h"
+#include "analysis/windows.h"
 #include "bench.h"
 #include "numbers/number_text.h"
 
@@ -40,6 +41,18 @@ void BM_AnalysisFirstAtN(benchmark::State& state)
     }
 }
 
+// The Hann spectrum of new samples through the cache's factors at N = 1001: the work of a switch
+// to the Hann outline.
+void BM_HannSpectrum(benchmark::State& state)
+{
+    Analysis::AnalysisCache cache(static_cast<int>(state.range(0)));
+    analyse(cache, "1001");
+    for (auto _ : state) {
+        cache.forgetKeptTransforms();
+        benchmark::DoNotOptimize(Windows::windowed(Windows::Kind::hann, Bench::samples(), Bench::kSamples, &cache));
+    }
+}
+
 void threadArgs(benchmark::internal::Benchmark* b)
 {
     b->ArgName("threads")->Arg(1);
@@ -51,6 +64,7 @@ void threadArgs(benchmark::internal::Benchmark* b)
 
 BENCHMARK(BM_AnalysisRepeated)->Apply(threadArgs);
 BENCHMARK(BM_AnalysisFirstAtN)->Apply(threadArgs);
+BENCHMARK(BM_HannSpectrum)->Apply(threadArgs);
 
 namespace {
 
