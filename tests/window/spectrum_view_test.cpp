@@ -6,6 +6,7 @@
 #include <QMimeData>
 #include <QTest>
 #include <QToolTip>
+#include <cmath>
 
 #include "window/plot/plot_painting.h"
 #include "window/plot/plot_reader.h"
@@ -190,5 +191,70 @@ TEST_F(SpectrumViewTest, TheSpectrumsValuesGainTheWindowsColumnAndTheResultFileS
     chooseFromContextMenu(QStringLiteral("txtResponse"), QStringLiteral("Copy Values"));
     EXPECT_TRUE(QApplication::clipboard()->mimeData()->data(QStringLiteral("text/csv")).startsWith("n,t (s),x[n]\r\n0,0,3\r\n"));
 }
+
+}  // namespace
+
+namespace {
+
+// The edges of what a spectrum can be, in every view with a window chosen: nothing may crash,
+// draw a line that is not finite or leave the plot's height by more than the painter clips.
+struct EdgeCase {
+    const char* what;
+    const char* magnitude;
+    const char* option;  // optFunction0 COS, optFunction2 DC
+    const char* noOfSample;
+    const char* samplingFrequency;
+    const char* firstBarReadout;  // what the readout of the first bar ends with, if it is checked
+};
+
+class SpectrumViewEdge : public SpectrumViewTest, public ::testing::WithParamInterface<EdgeCase> {};
+
+TEST_P(SpectrumViewEdge, EveryViewDrawsInsideThePlotAndReadsOut)
+{
+    const EdgeCase& c = GetParam();
+    type(QStringLiteral("txtMagnitude"), QLatin1String(c.magnitude));
+    type(QStringLiteral("txtPeriod"), QStringLiteral("4"));
+    click(QLatin1String(c.option));
+    click(QStringLiteral("cmdAdd"));
+    type(QStringLiteral("txtNoOfSample"), QLatin1String(c.noOfSample));
+    type(QStringLiteral("txtSamplingFrequency"), QLatin1String(c.samplingFrequency));
+    click(QStringLiteral("cmdFrequencyDomain"));
+    ASSERT_TRUE(messages_.empty()) << messages_.front().text.toStdString();
+    const std::optional<QByteArray> file = resultFile();
+    for (const char* window : {"mnuPlotWindowHann", "mnuPlotWindowBlackman", "mnuPlotWindowHamming"}) {
+        entry(window)->trigger();
+        for (const char* view : kViewEntries) {
+            entry(view)->trigger();
+            const double height = plot()->innerHeight();
+            for (const PlotSurface::Line& line : plot()->shownLines()) {
+                EXPECT_TRUE(std::isfinite(line.y2)) << c.what << " " << view;
+                EXPECT_GE(line.y2, 0.0) << c.what << " " << view;
+                EXPECT_LE(line.y2, height) << c.what << " " << view;
+            }
+            for (const QLineF& mark : reader()->scene(false).windowMarks) {
+                EXPECT_TRUE(std::isfinite(mark.y1())) << c.what << " " << view;
+            }
+            plot()->grab();
+        }
+    }
+    click(QStringLiteral("cmdFrequencyDomain"));
+    EXPECT_EQ(resultFile(), file) << c.what;
+    if (c.firstBarReadout != nullptr) {
+        EXPECT_TRUE(spoken(0).endsWith(QString::fromUtf8(c.firstBarReadout))) << spoken(0).toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, SpectrumViewEdge,
+    ::testing::Values(EdgeCase{"N = 0", "2", "optFunction0", "0", "5", "k = 0   F[0] = 0.00"},
+                      EdgeCase{"N = 1, a positive sample", "2", "optFunction2", "1", "5",
+                               "phase = 0.0\u00b0   0.00 dB   Hamming: 2.00"},
+                      EdgeCase{"N = 1, a negative sample", "-2", "optFunction2", "1", "5",
+                               "phase = 180.0\u00b0   0.00 dB   Hamming: 2.00"},
+                      EdgeCase{"a peak of 0", "0", "optFunction2", "16", "5",
+                               "phase undefined   -120.00 dB   Hamming: 0.00"},
+                      EdgeCase{"fs negative", "2", "optFunction0", "16", "-5", nullptr},
+                      EdgeCase{"N = 1001, large values", "1e30", "optFunction0", "1001", "1000", nullptr}),
+    [](const ::testing::TestParamInfo<EdgeCase>& info) { return "Case" + std::to_string(info.index); });
 
 }  // namespace
