@@ -207,6 +207,8 @@ struct EdgeCase {
     const char* firstBarReadout;  // what the readout of the first bar ends with, if it is checked
 };
 
+void PrintTo(const EdgeCase& c, std::ostream* out) { *out << c.what; }
+
 class SpectrumViewEdge : public SpectrumViewTest, public ::testing::WithParamInterface<EdgeCase> {};
 
 TEST_P(SpectrumViewEdge, EveryViewDrawsInsideThePlotAndReadsOut)
