@@ -71,13 +71,17 @@ std::optional<Spectrum::Parts> windowed(Kind kind, const Sequence& x, int n, Ana
     if (n < 1 || n > kCapacity) {
         return std::nullopt;
     }
-    const double gain = coherentGain(kind, n);
+    // The weights summed in the order coherentGain sums them, so the gain is the same to the bit.
+    Sequence weighted{};
+    double sum = 0.0;
+    for (int i = 0; i < n; ++i) {
+        const double w = weight(kind, i, n);
+        sum += w;
+        weighted[static_cast<std::size_t>(i)] = x[static_cast<std::size_t>(i)] * w;
+    }
+    const double gain = sum / n;
     if (!(gain > kSmallestGain)) {
         return std::nullopt;
-    }
-    Sequence weighted{};
-    for (int i = 0; i < n; ++i) {
-        weighted[static_cast<std::size_t>(i)] = x[static_cast<std::size_t>(i)] * weight(kind, i, n);
     }
     Spectrum::Parts parts;
     parts.noOfSample = n;
