@@ -1,6 +1,8 @@
 // The plot's readout and overlays on the real window, offscreen, at N = 1001 with 1001 terms: a
-// repaint with every overlay on and a bar highlighted against the plain plot's, a hover move, and
-// the Time Domain command with the analogue signal on against off. Prints a summary of its own.
+// repaint with every overlay on and a bar highlighted against the plain plot's, a hover move, the
+// Time Domain command with the analogue signal on against off, a repaint in each spectrum view
+// with the Hann outline and a bar highlighted, and the switch to the Hann outline against the
+// repeated Frequency Domain command. Prints a summary of its own.
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -150,6 +152,61 @@ void BM_HoverMove(benchmark::State& state)
     s.setOverlays(false);
 }
 
+const char* const kViewEntries[] = {"mnuPlotMagnitude", "mnuPlotDecibels", "mnuPlotPhase"};
+const char* const kViewLabels[] = {"magnitude", "dB", "phase"};
+
+// Argument: the view (0 Magnitude, 1 Magnitude in dB, 2 Phase), with the Hann outline on and a bar
+// highlighted.
+void BM_SpectrumViewRepaint(benchmark::State& state)
+{
+    PlotSession& s = plotSession();
+    const auto view = static_cast<std::size_t>(state.range(0));
+    s.entry(kViewEntries[view])->trigger();
+    s.entry("mnuPlotWindowHann")->trigger();
+    s.command(false);
+    s.hover(100);
+    QCoreApplication::processEvents();
+    measure(state, std::string("view ") + kViewLabels[view], [&] { s.plot()->repaint(); });
+    s.leave();
+    s.entry("mnuPlotWindowNone")->trigger();
+    s.entry("mnuPlotMagnitude")->trigger();
+}
+
+// The Frequency Domain command repeated with no view or window chosen: what a switch is set against.
+void BM_SpectrumCommandRepeated(benchmark::State& state)
+{
+    PlotSession& s = plotSession();
+    s.command(false);
+    measure(state, "command repeated", [&] {
+        s.command(false);
+        s.plot()->repaint();
+    });
+}
+
+// Choosing Hann after a command on new samples: the windowed transform (through the cached factors)
+// and the repaint. Only the switch is timed.
+void BM_SwitchToHann(benchmark::State& state)
+{
+    PlotSession& s = plotSession();
+    std::chrono::duration<double> spent{0};
+    for (auto _ : state) {
+        state.PauseTiming();
+        s.entry("mnuPlotWindowNone")->trigger();
+        s.window->analysisCache().forgetKeptTransforms();
+        s.command(false);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        s.entry("mnuPlotWindowHann")->trigger();
+        s.plot()->repaint();
+        spent += std::chrono::steady_clock::now() - start;
+    }
+    if (state.iterations() > 0) {
+        seconds["switch to Hann"] = spent.count() / static_cast<double>(state.iterations());
+    }
+    s.entry("mnuPlotWindowNone")->trigger();
+}
+
 void printSummary()
 {
     const auto ms = [](const char* label) { return seconds.count(label) ? seconds[label] * 1e3 : 0.0; };
@@ -166,6 +223,18 @@ void printSummary()
     std::printf("\n| Time Domain command | Analogue off (ms) | Analogue on (ms) | On / off (target <= 1.5) |\n"
                 "|---|---:|---:|---:|\n| N = 1001, 1001 terms | %.2f | %.2f | %.2f |\n",
                 off, on, off > 0 ? on / off : 0.0);
+    const double plain = ms("frequency plain");
+    std::printf("\n| Spectrum view, Hann outline, bar highlighted | Plain plot (ms) | View (ms) | Difference (ms, target <= 2) |\n"
+                "|---|---:|---:|---:|\n");
+    for (const char* label : kViewLabels) {
+        const double view = ms((std::string("view ") + label).c_str());
+        std::printf("| %s repaint | %.3f | %.3f | %.3f |\n", label, plain, view, view - plain);
+    }
+    const double command = ms("command repeated");
+    const double hann = ms("switch to Hann");
+    std::printf("\n| Switch to the Hann outline | Repeated command and repaint (ms) | Switch and repaint (ms) | Switch / command (target <= 1) |\n"
+                "|---|---:|---:|---:|\n| N = 1001, 1001 terms | %.2f | %.2f | %.2f |\n",
+                command, hann, command > 0 ? hann / command : 0.0);
 }
 
 void BM_TimeDomainCommand(benchmark::State& state)
@@ -193,4 +262,7 @@ BENCHMARK(BM_PlotRepaint)->ArgsProduct({{1, 0}, {0, 1}})->ArgNames({"time", "ove
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HoverMove)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TimeDomainCommand)->Arg(0)->Arg(1)->ArgName("analogue")->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpectrumViewRepaint)->DenseRange(0, 2)->ArgName("view")->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpectrumCommandRepeated)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SwitchToHann)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlotSummary)->Iterations(1);

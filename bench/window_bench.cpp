@@ -138,7 +138,8 @@ void finish(benchmark::State& state, Session& s)
     Bench::recordPeakMemory(state);
 }
 
-// The command again with the same table, N and fs: the cache holds everything but the sums.
+// The command again with the same table, N and fs: the cache holds the sampler's columns, the
+// factors and the transform of these very samples.
 void repeated(benchmark::State& state, bool busy)
 {
     Session* session = measurableSession(state);
@@ -155,7 +156,8 @@ void repeated(benchmark::State& state, bool busy)
 }
 
 // Every command at an N other than the one before (1000 and 1001 in turn), so that the factors of
-// the transform and the columns of the sampler are computed afresh.
+// the transform are computed afresh; the transforms the cache keeps by their samples are forgotten
+// before each, so that the sums are formed again.
 void firstAtN(benchmark::State& state, bool caching, bool busy)
 {
     Session* session = measurableSession(state);
@@ -168,6 +170,7 @@ void firstAtN(benchmark::State& state, bool caching, bool busy)
     for (auto _ : state) {
         s.box("txtNoOfSample")->setText(full ? QStringLiteral("1001") : QStringLiteral("1000"));
         full = !full;
+        s.window.analysisCache().forgetKeptTransforms();
         s.frequencyDomain();
     }
     s.box("txtNoOfSample")->setText(QString::number(Bench::kSamples));

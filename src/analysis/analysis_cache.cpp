@@ -12,10 +12,21 @@ std::optional<Sequence> AnalysisCache::sampleInput(const TermArray& inputArray, 
     return samples_.sampleInput(inputArray, inputTerm, noOfSample, samplingFrequency, *pool_);
 }
 
-std::optional<Sequence> AnalysisCache::calculateDFT(const Sequence& x, std::int16_t noOfSample)
+std::optional<Sequence> AnalysisCache::calculateDFT(const Sequence& x, std::int16_t noOfSample, DFTMath::Sums* sums)
 {
-    if (!caching_) return DFTMath::calculateDFT(x, noOfSample);
-    return transform_.calculateDFT(x, noOfSample, *pool_);
+    if (!caching_) return DFTMath::calculateDFT(x, noOfSample, sums);
+    if (auto kept = kept_.find(x, noOfSample, sums)) {
+        return kept;
+    }
+    DFTMath::Sums formed;
+    auto f = transform_.calculateDFT(x, noOfSample, *pool_, &formed);
+    if (f) {
+        kept_.keep(x, noOfSample, *f, formed);
+        if (sums != nullptr) {
+            *sums = formed;
+        }
+    }
+    return f;
 }
 
 void AnalysisCache::setCaching(bool on)
@@ -28,6 +39,7 @@ void AnalysisCache::clear()
 {
     samples_.clear();
     transform_.clear();
+    kept_.clear();
 }
 
 }  // namespace Analysis

@@ -4,6 +4,8 @@
 #include <memory>
 #include <optional>
 
+#include "analysis/dft_math.h"
+#include "analysis/kept_transforms.h"
 #include "analysis/sample_cache.h"
 #include "analysis/transform_cache.h"
 #include "analysis/worker_pool.h"
@@ -24,7 +26,8 @@ public:
 
     std::optional<Sequence> sampleInput(const TermArray& inputArray, std::int16_t inputTerm, std::int16_t noOfSample,
                                         double samplingFrequency);
-    std::optional<Sequence> calculateDFT(const Sequence& x, std::int16_t noOfSample);
+    // Given sums, the transform's sums of every k < N go there too.
+    std::optional<Sequence> calculateDFT(const Sequence& x, std::int16_t noOfSample, DFTMath::Sums* sums = nullptr);
 
     int threads() const { return pool_->threads(); }
     // A new set of threads; what is kept stays.
@@ -34,11 +37,15 @@ public:
     bool caching() const { return caching_; }
     // Forgets what is kept.
     void clear();
+    // Forgets the kept transforms only, as if other samples had come in between (for benchmarks
+    // of a first command).
+    void forgetKeptTransforms() { kept_.clear(); }
 
 private:
     std::unique_ptr<WorkerPool> pool_;
     SampleCache samples_;
     TransformCache transform_;
+    KeptTransforms kept_;
     bool caching_ = true;
 };
 

@@ -74,8 +74,8 @@ Result runAnalysis(const TermArray& inputArray, std::int16_t inputTerm, std::str
         return refuse("The samples of this signal leave the range of numbers; use smaller magnitudes or less extreme periods.");
     }
     result.sampleArray = *samples;
-    const auto spectrum = cache != nullptr ? cache->calculateDFT(result.sampleArray, *n)
-                                           : DFTMath::calculateDFT(result.sampleArray, *n);
+    const auto spectrum = cache != nullptr ? cache->calculateDFT(result.sampleArray, *n, &result.sums)
+                                           : DFTMath::calculateDFT(result.sampleArray, *n, &result.sums);
     if (!spectrum || !allFinite(*spectrum)) {
         return refuse("The spectrum of this signal leaves the range of the transform; use smaller magnitudes.");
     }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "analysis/analysis_cache.h"
+#include "analysis/dft_math.h"
 #include "core/expected.h"
 #include "numbers/number_text.h"
 #include "signal/main_state.h"
@@ -17,6 +18,7 @@ struct AnalysisResult {
     double samplingFrequency = 0.0;
     Sequence sampleArray{};
     Sequence dftArray{};
+    DFTMath::Sums sums{};  // the transform's sums behind dftArray
 };
 
 struct AnalysisError {

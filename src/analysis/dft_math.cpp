@@ -19,13 +19,16 @@ constexpr int kMaxThreads = 8;
 
 }  // namespace
 
-std::optional<Sequence> calculateDFT(const Sequence& x, std::int16_t noOfSample)
+std::optional<Sequence> calculateDFT(const Sequence& x, std::int16_t noOfSample, Sums* sums)
 {
     const int n = noOfSample;
     if (n < 0 || n > kCapacity) {
         return std::nullopt;
     }
     Sequence f{};
+    if (sums != nullptr) {
+        *sums = Sums{};
+    }
     // Each k keeps its own sums in the order of n. The cosine and sine sums share one pass, so
     // the compiler computes both from one sincos call (the same bits as separate calls).
     const auto transformAt = [&](int k) {
@@ -37,6 +40,10 @@ std::optional<Sequence> calculateDFT(const Sequence& x, std::int16_t noOfSample)
             im = accumulate(im, std::sin(theta), x[i]);
         }
         f[k] = magnitude(re, im);
+        if (sums != nullptr) {
+            sums->re[k] = re;
+            sums->im[k] = im;
+        }
     };
     if (n * n < kParallelPairs) {
         for (int k = 0; k < n; ++k) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -8,9 +9,17 @@
 
 namespace DFTMath {
 
+// The two running sums of each k < N as the transform forms them: re the cosine sum, im the sine
+// sum, so that X[k] = re - j·im. Entries from N on are 0.
+struct Sums {
+    std::array<float, kCapacity> re{};
+    std::array<float, kCapacity> im{};
+};
+
 // |X[k]| of the N-point DFT of x[0..N-1] by direct summation with single-precision running sums,
-// then repeated periodically up to index 1000. Empty when N lies outside 0..1001.
-std::optional<Sequence> calculateDFT(const Sequence& x, std::int16_t noOfSample);
+// then repeated periodically up to index 1000. Empty when N lies outside 0..1001. Given sums, the
+// sums of every k < N are kept there too.
+std::optional<Sequence> calculateDFT(const Sequence& x, std::int16_t noOfSample, Sums* sums = nullptr);
 
 // The angle of factor (k, i) at N, as the transform computes it: (2πk)·i, divided by N.
 inline double angleStep(int k)

@@ -128,7 +128,8 @@ struct FillStep : BlockWork {
 struct SumWork : BlockWork {
     SumWork(std::shared_ptr<const TwiddleTable> t, const Sequence& samples, int threads)
         : table(std::move(t)), n(table->n), tiles(table->tiles), x(samples),
-          partial(static_cast<std::size_t>(tiles) * kRows), scratch(threads)
+          partial(static_cast<std::size_t>(tiles) * kRows), partialRe(partial.size()), partialIm(partial.size()),
+          scratch(threads), scratchRe(threads), scratchIm(threads)
     {
     }
     // A late helper reads only what this holds: the table's shape is copied, since the next N
@@ -138,7 +139,11 @@ struct SumWork : BlockWork {
     int tiles;
     Sequence x;
     std::vector<double> partial;  // |X[k]| by tile row, written by publish
+    std::vector<float> partialRe;  // and the two sums it was formed from
+    std::vector<float> partialIm;
     std::vector<std::array<double, kRows>> scratch;
+    std::vector<std::array<float, kRows>> scratchRe;
+    std::vector<std::array<float, kRows>> scratchIm;
 
     void compute(int tile, int slot) override
     {
@@ -156,12 +161,17 @@ struct SumWork : BlockWork {
         }
         for (int r = 0; r < kRows; ++r) {
             scratch[slot][r] = DFTMath::magnitude(re[r], im[r]);
+            scratchRe[slot][r] = re[r];
+            scratchIm[slot][r] = im[r];
         }
     }
 
     void publish(int tile, int slot) override
     {
-        std::copy(scratch[slot].begin(), scratch[slot].end(), &partial[static_cast<std::size_t>(tile) * kRows]);
+        const std::size_t at = static_cast<std::size_t>(tile) * kRows;
+        std::copy(scratch[slot].begin(), scratch[slot].end(), &partial[at]);
+        std::copy(scratchRe[slot].begin(), scratchRe[slot].end(), &partialRe[at]);
+        std::copy(scratchIm[slot].begin(), scratchIm[slot].end(), &partialIm[at]);
     }
 };
 
@@ -197,11 +207,12 @@ void TransformCache::fill(int n, WorkerPool& pool)
     valid_ = true;
 }
 
-std::optional<Sequence> TransformCache::calculateDFT(const Sequence& x, std::int16_t noOfSample, WorkerPool& pool)
+std::optional<Sequence> TransformCache::calculateDFT(const Sequence& x, std::int16_t noOfSample, WorkerPool& pool,
+                                                     DFTMath::Sums* sums)
 {
     const int n = noOfSample;
     if (n < kSmallN || n > kCapacity) {
-        return DFTMath::calculateDFT(x, noOfSample);
+        return DFTMath::calculateDFT(x, noOfSample, sums);
     }
     if (!valid_ || table_->n != n) {
         fill(n, pool);
@@ -210,6 +221,11 @@ std::optional<Sequence> TransformCache::calculateDFT(const Sequence& x, std::int
     pool.run(work, work->tiles);
     Sequence f{};
     std::copy(work->partial.begin(), work->partial.begin() + n, f.begin());
+    if (sums != nullptr) {
+        *sums = DFTMath::Sums{};
+        std::copy(work->partialRe.begin(), work->partialRe.begin() + n, sums->re.begin());
+        std::copy(work->partialIm.begin(), work->partialIm.begin() + n, sums->im.begin());
+    }
     DFTMath::repeatPeriodically(f, n);
     return f;
 }

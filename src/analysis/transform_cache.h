@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "analysis/dft_math.h"
 #include "analysis/worker_pool.h"
 #include "signal/main_state.h"
 
@@ -28,7 +29,8 @@ struct TwiddleTable {
 // The transform with the factors of the last N kept, the same bits as DFTMath::calculateDFT.
 class TransformCache {
 public:
-    std::optional<Sequence> calculateDFT(const Sequence& x, std::int16_t noOfSample, WorkerPool& pool);
+    std::optional<Sequence> calculateDFT(const Sequence& x, std::int16_t noOfSample, WorkerPool& pool,
+                                         DFTMath::Sums* sums = nullptr);
     int cachedN() const { return valid_ ? table_->n : 0; }
     // Forgets the factors; the buffer stays for the next N.
     void clear() { valid_ = false; }

@@ -8,7 +8,9 @@
 #include "flow/analysis_flow.h"
 #include "files/file_writer.h"
 #include "results/print_out.h"
+#include "analysis/windows.h"
 #include "results/result_file.h"
+#include "results/spectrum_columns.h"
 #include "results/value_table.h"
 #include "signal/terms.h"
 
@@ -41,6 +43,15 @@ std::string originOf(const Analysis::AnalysisError& error, const SignalArguments
 
 // A directory that is not there, or a file where the directory should be, is refused before any
 // file is written.
+// The spectrum's columns after F[k], with the window's if one is named.
+std::vector<ValueTable::Column> spectrumColumns(const Analysis::AnalysisResult& run, std::optional<Windows::Kind> window)
+{
+    const Spectrum::Parts plain{run.noOfSample, run.dftArray, run.sums};
+    const Windows::Kind kind = window.value_or(Windows::Kind::none);
+    const auto windowed = Windows::windowed(kind, run.sampleArray, run.noOfSample);
+    return SpectrumColumns::columns(plain, kind, windowed ? &*windowed : nullptr);
+}
+
 std::optional<std::string> missingDirectory(const QString& directory, const std::string& origin)
 {
     const QFileInfo info(directory.isEmpty() ? QStringLiteral(".") : directory);
@@ -66,6 +77,13 @@ int analyse(const CommandLine::Arguments& arguments, const NumberText::NumberSet
     // as typed.
     const ResultFile::HeaderTexts header{printOut::printEquation(table.inputArray, table.inputTerm, settings),
                                          signal->samplingFrequency, signal->noOfSample};
+    std::optional<Windows::Kind> window;
+    if (arguments.window) {
+        window = Windows::kindNamed(arguments.window->toStdString());
+        if (!window) {
+            return refuse(err, "--window " + quoted(*arguments.window) + ": use hann, hamming or blackman.");
+        }
+    }
     auto outcome = AnalysisFlow::analyse(table.inputArray, table.inputTerm, header, settings);
     if (!outcome) {
         return refuse(err, originOf(outcome.error(), *signal) + ": " + outcome.error().message);
@@ -95,7 +113,9 @@ int analyse(const CommandLine::Arguments& arguments, const NumberText::NumberSet
     if (arguments.csv) {
         const std::string csv = ValueTable::csvText(time ? ValueTable::Domain::time : ValueTable::Domain::frequency,
                                                     time ? run.run.sampleArray : run.run.dftArray,
-                                                    run.run.noOfSample, run.run.samplingFrequency);
+                                                    run.run.noOfSample, run.run.samplingFrequency,
+                                                    time ? std::vector<ValueTable::Column>{}
+                                                         : spectrumColumns(run.run, window));
         if (csvToOut) {
             out << csv;
         } else {

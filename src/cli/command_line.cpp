@@ -37,6 +37,11 @@ struct Parser {
                            QStringLiteral("Also write the listed values as CSV to FILE, or to standard output for "
                                           "\"-\" (the listing is then left out)."),
                            QStringLiteral("FILE")};
+    QCommandLineOption window{QStringLiteral("window"),
+                              QStringLiteral("With --frequency and --csv, add a column of the spectrum of the samples "
+                                             "weighted by this periodic window (hann, hamming or blackman), divided by "
+                                             "its coherent gain."),
+                              QStringLiteral("NAME")};
     QCommandLineOption quiet{QStringLiteral("quiet"), QStringLiteral("Do not print the listing.")};
     QCommandLineOption locale{QStringLiteral("locale"),
                               QStringLiteral("Read and write numbers as locale NAME does (\"C\" for scripts) instead of "
@@ -49,8 +54,8 @@ struct Parser {
     Parser()
     {
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-        parser.addOptions({help, version, sample, term, termsFile, samples, fs, time, frequency, out, csv, quiet,
-                           locale, check});
+        parser.addOptions({help, version, sample, term, termsFile, samples, fs, time, frequency, out, csv, window,
+                           quiet, locale, check});
     }
 };
 
@@ -86,8 +91,8 @@ Result readArguments(const QStringList& arguments)
     if (a.help || a.version) {
         return a;
     }
-    std::optional<QString>* const targets[] = {&a.check, &a.sample, &a.samples, &a.fs, &a.csv, &a.locale};
-    const QCommandLineOption* const options[] = {&p.check, &p.sample, &p.samples, &p.fs, &p.csv, &p.locale};
+    std::optional<QString>* const targets[] = {&a.check, &a.sample, &a.samples, &a.fs, &a.csv, &a.window, &a.locale};
+    const QCommandLineOption* const options[] = {&p.check, &p.sample, &p.samples, &p.fs, &p.csv, &p.window, &p.locale};
     for (std::size_t i = 0; i < std::size(targets); ++i) {
         auto value = single(parser, *options[i]);
         if (!value) {
@@ -120,7 +125,7 @@ Result readArguments(const QStringList& arguments)
     const bool frequency = parser.isSet(p.frequency);
     if (a.check) {
         for (const QCommandLineOption* option : {&p.sample, &p.term, &p.termsFile, &p.samples, &p.fs, &p.time,
-                                                 &p.frequency, &p.out, &p.csv}) {
+                                                 &p.frequency, &p.out, &p.csv, &p.window}) {
             if (parser.isSet(*option)) {
                 return refuse(QStringLiteral("--%1 cannot go with --check.").arg(option->names().constLast()));
             }
@@ -134,6 +139,9 @@ Result readArguments(const QStringList& arguments)
         return refuse(QStringLiteral("--time or --frequency is missing: say which sequence to list."));
     }
     a.domain = time ? Domain::time : Domain::frequency;
+    if (a.window && (time || !a.csv)) {
+        return refuse(QStringLiteral("--window goes with --frequency and --csv: only the spectrum's CSV has a window column."));
+    }
     return a;
 }
 
@@ -145,7 +153,7 @@ std::string helpText()
     const QString synopsis = QStringLiteral(
         "Usage: karvex-fourier-cli [--sample 1..4] [--term KIND:MAG[:PERIOD]]... [--terms-file FILE]...\n"
         "                          [--samples N] [--fs HZ] (--time | --frequency)\n"
-        "                          [--out DIR] [--csv FILE|-] [--quiet] [--locale NAME]\n"
+        "                          [--out DIR] [--csv FILE|-] [--window NAME] [--quiet] [--locale NAME]\n"
         "       karvex-fourier-cli --check FILE [--locale NAME]\n"
         "       karvex-fourier-cli --help | --version\n"
         "\n"
@@ -153,6 +161,8 @@ std::string helpText()
         "result file \" txtDFT.txt\" byte for byte as the Karvex Fourier Analysis window does. With\n"
         "--check, tells whether a result file matches a fresh run of its own header.\n"
         "Terms: those of --sample first, then those of --terms-file and --term in the order given.\n"
+        "The spectrum's CSV holds k, f (Hz), F[k], the transform's sums Re and Im (X[k] = Re - j Im)\n"
+        "and the phase in degrees (empty where undefined), then the --window column if asked for.\n"
         "Exit status: 0 done (or identical), 1 the checked file differs, 2 refused.\n\n");
     return (synopsis + (start >= 0 ? options.mid(start) : options)).toStdString();
 }

@@ -32,6 +32,7 @@ struct Arguments {
     std::optional<Domain> domain;
     QString out = QStringLiteral(".");
     std::optional<QString> csv;          // a path, or "-" for standard output
+    std::optional<QString> window;       // --window NAME for the spectrum's CSV, as given
     bool quiet = false;
     std::optional<QString> locale;
 };

@@ -22,8 +22,16 @@ double axisValue(Domain domain, int i, std::int16_t noOfSample, double samplingF
     return domain == Domain::time ? i / samplingFrequency : i * samplingFrequency / noOfSample;
 }
 
+void appendCell(std::string& out, const Column& column, int row, std::string_view decimalSeparator)
+{
+    const auto i = static_cast<std::size_t>(row);
+    if (i < column.values.size() && column.values[i]) {
+        out += NumberText::exactText(*column.values[i], decimalSeparator);
+    }
+}
+
 std::string table(Domain domain, const Sequence& values, std::int16_t noOfSample, double samplingFrequency,
-                  char separator, std::string_view decimalSeparator)
+                  char separator, std::string_view decimalSeparator, const std::vector<Column>& more)
 {
     const Columns columns = columnsOf(domain);
     const int count = std::clamp<int>(noOfSample, 0, kCapacity);
@@ -34,6 +42,10 @@ std::string table(Domain domain, const Sequence& values, std::int16_t noOfSample
     out += columns.axis;
     out += separator;
     out += columns.value;
+    for (const Column& column : more) {
+        out += separator;
+        out += column.name;
+    }
     out += "\r\n";
     for (int i = 0; i < count; ++i) {
         out += std::to_string(i);
@@ -41,6 +53,10 @@ std::string table(Domain domain, const Sequence& values, std::int16_t noOfSample
         out += NumberText::exactText(axisValue(domain, i, noOfSample, samplingFrequency), decimalSeparator);
         out += separator;
         out += NumberText::exactText(values[i], decimalSeparator);
+        for (const Column& column : more) {
+            out += separator;
+            appendCell(out, column, i, decimalSeparator);
+        }
         out += "\r\n";
     }
     return out;
@@ -48,15 +64,16 @@ std::string table(Domain domain, const Sequence& values, std::int16_t noOfSample
 
 }  // namespace
 
-std::string csvText(Domain domain, const Sequence& values, std::int16_t noOfSample, double samplingFrequency)
+std::string csvText(Domain domain, const Sequence& values, std::int16_t noOfSample, double samplingFrequency,
+                    const std::vector<Column>& more)
 {
-    return table(domain, values, noOfSample, samplingFrequency, ',', ".");
+    return table(domain, values, noOfSample, samplingFrequency, ',', ".", more);
 }
 
 std::string tabText(Domain domain, const Sequence& values, std::int16_t noOfSample, double samplingFrequency,
-                    const NumberText::NumberSettings& settings)
+                    const NumberText::NumberSettings& settings, const std::vector<Column>& more)
 {
-    return table(domain, values, noOfSample, samplingFrequency, '\t', settings.decimalSeparator);
+    return table(domain, values, noOfSample, samplingFrequency, '\t', settings.decimalSeparator, more);
 }
 
 }  // namespace ValueTable

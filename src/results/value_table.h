@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "numbers/number_text.h"
 #include "signal/main_state.h"
@@ -13,12 +15,20 @@ namespace ValueTable {
 
 enum class Domain { time, frequency };
 
+// A further column after the value: its header and one value a row, an empty field where a row
+// has none (or beyond the values given).
+struct Column {
+    std::string name;
+    std::vector<std::optional<double>> values;
+};
+
 // RFC 4180: a header row, comma separators, a decimal point whatever the regional settings, CR LF.
-std::string csvText(Domain domain, const Sequence& values, std::int16_t noOfSample, double samplingFrequency);
+std::string csvText(Domain domain, const Sequence& values, std::int16_t noOfSample, double samplingFrequency,
+                    const std::vector<Column>& more = {});
 
 // Tab-separated, for pasting into a spreadsheet: the regional decimal separator, no group
 // separators, a header row, CR LF.
 std::string tabText(Domain domain, const Sequence& values, std::int16_t noOfSample, double samplingFrequency,
-                    const NumberText::NumberSettings& settings);
+                    const NumberText::NumberSettings& settings, const std::vector<Column>& more = {});
 
 }  // namespace ValueTable

@@ -43,6 +43,7 @@ frmMain::frmMain(NumberText::NumberSettings settings, QString resultDirectory, Q
                                  {[this](const QString& text) { warn({text}); },
                                   [this](const FileRequest& request) { return fileNameHook_(request); },
                                   [this] { return resultPlace_.directory(); }});
+    plotReader_->setKeptSpectrum(&keptSpectrum_);
 
     connect(c_.cmdAdd, &QPushButton::clicked, this, &frmMain::add);
     connect(c_.cmdTimeDomain, &QPushButton::clicked, this, &frmMain::timeDomain);

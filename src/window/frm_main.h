@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+#include "analysis/kept_spectrum.h"
 #include "flow/analysis_flow.h"
 #include "results/value_table.h"
 #include "numbers/number_text.h"
@@ -67,6 +68,8 @@ private:
     void setUpValueExport();
     void copyValues();
     void saveValues();
+    // The spectrum's columns after F[k] (Re, Im, phase and the compared window's), none for samples.
+    std::vector<ValueTable::Column> moreColumns(ValueTable::Domain domain);
     // The equation box's context menu (equation_menu.cpp).
     void setUpEquationMenu();
     void removeLastTerm();
@@ -91,6 +94,7 @@ private:
 
     MainState state_;
     Analysis::AnalysisCache analysisCache_;  // what the analyses keep between commands
+    Analysis::KeptSpectrum keptSpectrum_{&analysisCache_};  // the last command's spectrum and sums
     NumberText::NumberSettings settings_;
     ResultPlace resultPlace_;
     MainControls c_;

@@ -139,6 +139,7 @@ void frmMain::clearResponse()
     c_.picResponse->clear();
     state_.clearResults();
     shownValues_.reset();
+    keptSpectrum_.forget();
     plotReader_->forget();
 }
 
@@ -183,6 +184,7 @@ std::optional<AnalysisFlow::Outcome> frmMain::checkedAnalysis()
 void frmMain::performAnalysis(AnalysisFlow::Outcome outcome, QStringList& notes)
 {
     Analysis::storeResult(state_, outcome.run);
+    keptSpectrum_.keep(outcome.run);
     const std::string bytes = Locale::toSystemEncoding(std::move(outcome.fileText));
     resultPlace_.write(bytes, notes);
 }

@@ -9,6 +9,7 @@
 #include "../core/sample_fixture.h"
 #include "cli_fixture.h"
 #include "results/print_out.h"
+#include "results/spectrum_columns.h"
 #include "results/value_table.h"
 #include "project_info.h"
 #include "signal/samples.h"
@@ -192,7 +193,8 @@ TEST_F(CliTest, WritesTheValueTableToAFileOrToStandardOutput)
 {
     const Analysis::AnalysisResult run = sample2Run();
     const std::string x = ValueTable::csvText(ValueTable::Domain::time, run.sampleArray, 10, 5);
-    const std::string f = ValueTable::csvText(ValueTable::Domain::frequency, run.dftArray, 10, 5);
+    const std::string f = ValueTable::csvText(ValueTable::Domain::frequency, run.dftArray, 10, 5,
+                                              SpectrumColumns::columns({10, run.dftArray, run.sums}));
 
     const auto toOut = runCli({"--sample", "2", "--frequency", "--csv", "-", "--out", dir_.path(), "--locale", "de_DE"});
     ASSERT_EQ(toOut.status, 0) << toOut.err;

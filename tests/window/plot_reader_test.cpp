@@ -19,24 +19,6 @@
 
 namespace {
 
-bool sameLines(const std::vector<PlotSurface::Line>& a, const std::vector<PlotSurface::Line>& b)
-{
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const PlotSurface::Line& x, const PlotSurface::Line& y) {
-        return x.x1 == y.x1 && x.y1 == y.y1 && x.x2 == y.x2 && x.y2 == y.y2 && x.penWidth == y.penWidth;
-    });
-}
-
-int pixelsOf(const QImage& image, const QColor& colour)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            count += image.pixelColor(x, y).rgb() == colour.rgb();
-        }
-    }
-    return count;
-}
-
 class PlotReaderTest : public WindowTest {
 protected:
     PlotSurface* plot() const { return control<PlotSurface>(QStringLiteral("picResponse")); }
@@ -79,12 +61,14 @@ TEST_F(PlotReaderTest, HoverShowsTheBarsReadout)
     };
     const Case cases[] = {
         {"mnuSample1", "cmdTimeDomain", 3, "n = 3   x[3] = 4.00   t = 0.6 s"},
-        {"mnuSample4", "cmdFrequencyDomain", 6, "k = 6   F[6] = 600.00   f = 0.25 Hz"},
+        {"mnuSample4", "cmdFrequencyDomain", 6, "k = 6   F[6] = 600.00   f = 0.25 Hz   phase = 0.0\u00b0   0.00 dB"},
     };
     for (const Case& c : cases) {
         sampleThen(c.sample, c.command);
         QTest::mouseMove(plot(), barPoint(c.bar));
-        QTRY_COMPARE(QToolTip::text(), QString::fromLatin1(c.tip));
+        QTRY_COMPARE(QToolTip::text(), QString::fromUtf8(c.tip));
+        // QTRY_COMPARE only waits here: a difference fails through this.
+        EXPECT_EQ(QToolTip::text(), QString::fromUtf8(c.tip));
         // The highlight is painted over the bar, in a colour of its own.
         EXPECT_GT(pixelsOf(plot()->grab().toImage(), PlotPainting::kHighlightColour), 0) << c.sample;
         QTest::mouseMove(plot(), plot()->contentsRect().topLeft() + QPoint(2, 2));
@@ -119,7 +103,8 @@ TEST_F(PlotReaderTest, KeyboardCursorWalksAndIsSpoken)
     QTest::keyClick(plot(), Qt::Key_PageDown);
     EXPECT_EQ(reader()->cursorBar(), 20);
     EXPECT_EQ(plot()->accessibleDescription(),
-              QStringLiteral("k = 20   F[20] = 80.00   f = 5 Hz   repeats F[0] (every 20 bins = fs)"));
+              QString::fromUtf8("k = 20   F[20] = 80.00   f = 5 Hz   repeats F[0] (every 20 bins = fs)   "
+                                "phase = 0.0\u00b0   0.00 dB"));
 }
 
 TEST_F(PlotReaderTest, OverlaysLeaveTheRetainedLinesAloneAndClearResponseRemovesThem)

@@ -22,8 +22,10 @@ QByteArray fileBytes(const QString& path)
     return file.readAll();
 }
 
-// "0,0.2,4" and the like: three cells, each read back as a double with the given decimal mark.
-std::vector<std::array<double, 3>> cellsOf(const QByteArray& table, char separator, char decimalMark)
+// "0,0.2,4" and the like: rows of the given number of cells, the first three read back as doubles
+// with the given decimal mark.
+std::vector<std::array<double, 3>> cellsOf(const QByteArray& table, char separator, char decimalMark,
+                                           qsizetype columns = 3)
 {
     std::vector<std::array<double, 3>> rows;
     QList<QByteArray> lines = table.split('\n');
@@ -33,7 +35,7 @@ std::vector<std::array<double, 3>> cellsOf(const QByteArray& table, char separat
         EXPECT_TRUE(line.endsWith('\r'));
         line.chop(1);
         const QList<QByteArray> cells = line.split(separator);
-        EXPECT_EQ(cells.size(), 3) << line.toStdString();
+        EXPECT_EQ(cells.size(), columns) << line.toStdString();
         std::array<double, 3> row{};
         for (int i = 0; i < 3 && i < cells.size(); ++i) {
             std::string text = cells[i].toStdString();
@@ -93,8 +95,8 @@ TEST_F(ValueExport, SavesTheSpectrumOfSample4AsCsvThatReadsBackToTheState)
     ASSERT_EQ(fileRequests_.size(), 1u);
     EXPECT_EQ(fileRequests_[0].suggestedName, "spectrum.csv");
     const QByteArray bytes = fileBytes(path);
-    EXPECT_TRUE(bytes.startsWith("k,f (Hz),F[k]\r\n"));
-    expectRowsOf(cellsOf(bytes, ',', '.'), state().dftArray, 600, 25.0 / 600);
+    EXPECT_TRUE(bytes.startsWith("k,f (Hz),F[k],Re,Im,phase (deg)\r\n"));
+    expectRowsOf(cellsOf(bytes, ',', '.', 6), state().dftArray, 600, 25.0 / 600);
     EXPECT_TRUE(messages_.empty());
 }
 
@@ -126,8 +128,8 @@ TEST_F(ValueExport, CopiesTheSpectrumOfSample4InGermanSettingsAsItsValues)
     chooseFromContextMenu("txtResponse", kCopy);
 
     const QByteArray tab = QApplication::clipboard()->text().toUtf8();
-    EXPECT_TRUE(tab.startsWith("k\tf (Hz)\tF[k]\r\n0\t0\t")) << tab.left(40).toStdString();
-    expectRowsOf(cellsOf(tab, '\t', ','), state().dftArray, 600, 25.0 / 600);
+    EXPECT_TRUE(tab.startsWith("k\tf (Hz)\tF[k]\tRe\tIm\tphase (deg)\r\n0\t0\t")) << tab.left(40).toStdString();
+    expectRowsOf(cellsOf(tab, '\t', ',', 6), state().dftArray, 600, 25.0 / 600);
 }
 
 TEST_F(ValueExport, KeepsTheStandardEntriesAndAddsItsOwnBelowThem)

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QColor>
+#include <QImage>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -75,6 +77,11 @@ protected:
     std::vector<FileRequest> fileRequests_;
     QStringList fileAnswers_;
 };
+
+// The plot's lines compared field by field.
+bool sameLines(const std::vector<PlotSurface::Line>& a, const std::vector<PlotSurface::Line>& b);
+// How many pixels of the image have exactly this colour.
+int pixelsOf(const QImage& image, const QColor& colour);
 
 // Field by field, since the state has no comparison of its own.
 void expectSameState(const MainState& actual, const MainState& expected);

@@ -6,8 +6,11 @@
 #include <filesystem>
 
 #include "files/file_writer.h"
+#include "results/spectrum_columns.h"
 #include "window/messages.h"
 #include "window/frm_main.h"
+#include "window/plot/plot_reader.h"
+#include "window/plot/spectrum_viewer.h"
 #include "window/text_box_menu.h"
 
 void frmMain::setUpValueExport()
@@ -29,11 +32,12 @@ void frmMain::copyValues()
     }
     const ShownValues& shown = *shownValues_;
     auto* data = new QMimeData;
+    const std::vector<ValueTable::Column> more = moreColumns(shown.domain);
     data->setText(QString::fromStdString(ValueTable::tabText(shown.domain, shown.values, shown.noOfSample,
-                                                             shown.samplingFrequency, settings_)));
+                                                             shown.samplingFrequency, settings_, more)));
     data->setData(QStringLiteral("text/csv"),
                   QByteArray::fromStdString(ValueTable::csvText(shown.domain, shown.values, shown.noOfSample,
-                                                                shown.samplingFrequency)));
+                                                                shown.samplingFrequency, more)));
     QApplication::clipboard()->setMimeData(data);
 }
 
@@ -44,6 +48,7 @@ void frmMain::saveValues()
     }
     // Taken now: the dialog lets other events run.
     const ShownValues shown = *shownValues_;
+    const std::vector<ValueTable::Column> more = moreColumns(shown.domain);
     FileRequest request;
     request.kind = FileRequest::Kind::save;
     request.title = QStringLiteral("Save Values As");
@@ -56,9 +61,19 @@ void frmMain::saveValues()
         return;
     }
     const std::string bytes =
-        ValueTable::csvText(shown.domain, shown.values, shown.noOfSample, shown.samplingFrequency);
+        ValueTable::csvText(shown.domain, shown.values, shown.noOfSample, shown.samplingFrequency, more);
     const auto written = FileWriter::writeFile(std::filesystem::path(path.toStdU16String()), bytes);
     if (!written) {
         warn({Messages::couldNotWrite(QStringLiteral("The values"), written.error())});
     }
+}
+
+std::vector<ValueTable::Column> frmMain::moreColumns(ValueTable::Domain domain)
+{
+    const Spectrum::Parts* plain = keptSpectrum_.plain();
+    if (domain != ValueTable::Domain::frequency || plain == nullptr) {
+        return {};
+    }
+    SpectrumViewer& views = *plotReader_->spectrumViewer();
+    return SpectrumColumns::columns(*plain, views.window(), views.windowedSpectrum());
 }

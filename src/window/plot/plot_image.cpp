@@ -56,7 +56,7 @@ void paintPlot(QPainter& painter, const PlotSurface& surface, const PlotOverlayS
     const double dpiX = surface.logicalDpiX();
     const double dpiY = surface.logicalDpiY();
     const double ratio = surface.devicePixelRatioF();
-    PlotPainting::paintBars(painter, surface.lines(), dpiX, dpiY, ratio);
+    PlotPainting::paintBars(painter, surface.shownLines(), dpiX, dpiY, ratio);
     PlotPainting::paintOverlays(painter, overlays, inside.size(), surface.font(), dpiX, dpiY, ratio);
     paintAxis(painter, *surface.lineXAxis(), dpiX, dpiY);
     paintAxis(painter, *surface.lineYAxis(), dpiX, dpiY);

@@ -35,6 +35,7 @@ void paintAnalogue(QPainter& painter, const std::vector<QPolygonF>& analogue, bo
 void paintOverlays(QPainter& painter, const PlotOverlayScene& scene, const QSizeF& inner, const QFont& font,
                    double dpiX, double dpiY, double pixelRatio, const QPixmap* analogueLayer)
 {
+    paintGuides(painter, scene.guides, inner, font, dpiX);
     if (!scene.marks.empty()) {
         painter.setPen(QPen(kMarkColour, 1.0, Qt::DashLine, Qt::FlatCap));
         for (const PlotOverlayScene::Mark& mark : scene.marks) {
@@ -65,6 +66,7 @@ void paintOverlays(QPainter& painter, const PlotOverlayScene& scene, const QSize
         }
     }
     paintBars(painter, scene.highlights, dpiX, dpiY, pixelRatio, kHighlightColour);
+    paintWindow(painter, scene);
 }
 
 }  // namespace PlotPainting

@@ -16,6 +16,7 @@
 #include "window/messages.h"
 #include "window/plot/plot_image.h"
 #include "window/plot/plot_surface.h"
+#include "window/plot/spectrum_viewer.h"
 #include "window/plot/twips.h"
 
 namespace {
@@ -40,6 +41,8 @@ PlotReader::PlotReader(PlotSurface* surface, NumberText::NumberSettings settings
     showAnalogue_->setObjectName(QStringLiteral("mnuPlotAnalogue"));
     showAnalogue_->setCheckable(true);
     menu_->addSeparator();
+    views_ = new SpectrumViewer(menu_, surface_, settings_, this);
+    menu_->addSeparator();
     copyImage_ = menu_->addAction(QStringLiteral("Copy Image"));
     copyImage_->setObjectName(QStringLiteral("mnuPlotCopyImage"));
     copyImage_->setShortcut(QKeySequence::Copy);
@@ -56,6 +59,7 @@ PlotReader::PlotReader(PlotSurface* surface, NumberText::NumberSettings settings
         refreshAnalogue();
         surface_->update();
     });
+    connect(views_, &SpectrumViewer::changed, this, &PlotReader::refreshView);
     connect(copyImage_, &QAction::triggered, this, &PlotReader::copyImage);
     connect(saveImage_, &QAction::triggered, this, &PlotReader::saveImage);
 
@@ -80,8 +84,29 @@ void PlotReader::plotDrawn(PlotDescription::Mode mode, const MainState& state, s
     termCount_ = state.inputTerm;
     refreshMarks();
     refreshAnalogue();
+    views_->refresh(plot_ ? &*plot_ : nullptr);
     refreshActions();
     surface_->update();
+}
+
+void PlotReader::setKeptSpectrum(Analysis::KeptSpectrum* spectrum)
+{
+    views_->setSpectrum(spectrum);
+    refreshView();
+}
+
+void PlotReader::refreshView()
+{
+    views_->refresh(plot_ ? &*plot_ : nullptr);
+    if (cursor_) {
+        surface_->setAccessibleDescription(QString::fromStdString(readoutText(*cursor_)));
+    }
+    surface_->update();
+}
+
+std::string PlotReader::readoutText(int bar) const
+{
+    return PlotDescription::readout(*plot_, bar, settings_) + views_->readoutAddition(*plot_, bar);
 }
 
 void PlotReader::forget()
@@ -93,6 +118,7 @@ void PlotReader::forget()
     marks_.clear();
     analogue_.reset();
     analogueLayer_ = QPixmap();
+    views_->refresh(nullptr);
     surface_->setAccessibleDescription(QString());
     QToolTip::hideText();
     refreshActions();
@@ -113,6 +139,7 @@ PlotOverlayScene PlotReader::scene(bool withHighlights) const
     if (showAnalogue_->isChecked() && analogue_) {
         scene.analogue = *analogue_;
     }
+    views_->addTo(scene);
     if (withHighlights) {
         if (hover_) scene.highlights.push_back(barLine(*hover_));
         if (cursor_ && cursor_ != hover_ && surface_->hasFocus()) scene.highlights.push_back(barLine(*cursor_));
@@ -215,7 +242,7 @@ void PlotReader::setCursor(std::optional<int> bar)
         return;
     }
     surface_->update(barRect(*cursor_));
-    surface_->setAccessibleDescription(QString::fromStdString(PlotDescription::readout(*plot_, *cursor_, settings_)));
+    surface_->setAccessibleDescription(QString::fromStdString(readoutText(*cursor_)));
     showTip(*cursor_);
 }
 
@@ -223,7 +250,7 @@ void PlotReader::showTip(int bar)
 {
     const QRect rect = barRect(bar);
     const QPoint at = surface_->mapToGlobal(QPoint(rect.right() + 4, rect.top()));
-    QToolTip::showText(at, QString::fromStdString(PlotDescription::readout(*plot_, bar, settings_)), surface_);
+    QToolTip::showText(at, QString::fromStdString(readoutText(bar)), surface_);
 }
 
 PlotSurface::Line PlotReader::barLine(int bar) const
@@ -231,8 +258,8 @@ PlotSurface::Line PlotReader::barLine(int bar) const
     const Draw::BarLayout& layout = plot_->layout;
     const auto x = static_cast<float>(layout.barX(bar));
     const double value = plot_->values[static_cast<std::size_t>(bar)];
-    return {x, static_cast<float>(layout.half()), x, static_cast<float>(layout.half() - layout.barHeight(value)),
-            PlotGeometry::kPenWidth};
+    const double top = views_->barTop(bar, layout.half() - layout.barHeight(value));
+    return {x, static_cast<float>(layout.half()), x, static_cast<float>(top), PlotGeometry::kPenWidth};
 }
 
 QRect PlotReader::barRect(int bar) const

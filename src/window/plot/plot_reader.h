@@ -17,6 +17,11 @@
 class QAction;
 class QMenu;
 class PlotSurface;
+class SpectrumViewer;
+
+namespace Analysis {
+class KeptSpectrum;
+}
 
 // Makes the bar plot readable: the readout of the bar under the pointer or the keyboard cursor
 // (tooltip, highlight, accessible description), the fs/2 and fs marks and the analogue signal, and
@@ -37,6 +42,9 @@ public:
     void plotDrawn(PlotDescription::Mode mode, const MainState& state, std::int16_t count);
     // The plot no longer shows what was described: nothing to read, no overlays.
     void forget();
+    // The spectrum the views of Frequency Domain plots show more of (spectrum_viewer.h).
+    void setKeptSpectrum(Analysis::KeptSpectrum* spectrum);
+    SpectrumViewer* spectrumViewer() const { return views_; }
 
     const std::optional<PlotDescription::Description>& description() const { return plot_; }
     std::optional<int> cursorBar() const { return cursor_; }
@@ -52,6 +60,8 @@ private:
     bool moveCursor(int key);
     void setCursor(std::optional<int> bar);
     void showTip(int bar);
+    std::string readoutText(int bar) const;
+    void refreshView();
     QRect barRect(int bar) const;  // in the surface's pixels
     PlotSurface::Line barLine(int bar) const;
     void refreshMarks();
@@ -79,6 +89,7 @@ private:
     QMenu* menu_;
     QAction* showMarks_;
     QAction* showAnalogue_;
+    SpectrumViewer* views_;
     QAction* copyImage_;
     QAction* saveImage_;
 };

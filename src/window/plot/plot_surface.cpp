@@ -34,7 +34,25 @@ PlotSurface::PlotSurface(QWidget* parent)
 void PlotSurface::clear()
 {
     lines_.clear();
+    viewLines_.clear();
+    viewShown_ = false;
     update();
+}
+
+void PlotSurface::setViewLines(std::vector<Line> lines)
+{
+    viewLines_ = std::move(lines);
+    viewShown_ = true;
+    update();
+}
+
+void PlotSurface::clearViewLines()
+{
+    if (viewShown_) {
+        viewLines_.clear();
+        viewShown_ = false;
+        update();
+    }
 }
 
 void PlotSurface::setPenWidth(int pixels)
@@ -65,7 +83,7 @@ void PlotSurface::paintEvent(QPaintEvent* event)
     const QRect inside = contentsRect();
     painter.setClipRect(inside);
     painter.translate(inside.topLeft());
-    PlotPainting::paintBars(painter, lines_, logicalDpiX(), logicalDpiY(), devicePixelRatioF());
+    PlotPainting::paintBars(painter, shownLines(), logicalDpiX(), logicalDpiY(), devicePixelRatioF());
     if (overlayPainter_) {
         overlayPainter_(painter);
     }

@@ -28,6 +28,12 @@ public:
     void drawLine(float x1, float y1, float x2, float y2) override;
 
     const std::vector<Line>& lines() const { return lines_; }
+    // Bars that a view of the plot shows in place of the drawn lines, which stay as they are;
+    // clear() drops them with the lines.
+    void setViewLines(std::vector<Line> lines);
+    void clearViewLines();
+    // What is painted: the view's bars while there are any, else the drawn lines.
+    const std::vector<Line>& shownLines() const { return viewShown_ ? viewLines_ : lines_; }
     LineElement* lineXAxis() const { return lineXAxis_; }
     LineElement* lineYAxis() const { return lineYAxis_; }
     QLabel* label5() const { return label5_; }
@@ -45,6 +51,8 @@ private:
     LineElement* lineYAxis_;
     QLabel* label5_;
     std::vector<Line> lines_;
+    std::vector<Line> viewLines_;
+    bool viewShown_ = false;
     int penWidth_ = 1;
     std::function<void(QPainter&)> overlayPainter_;
 };

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "analysis/analysis_run.h"
+#include "analysis/spectrum.h"
+#include "analysis/windows.h"
+
+namespace Analysis {
+
+// The spectrum of the last command with its sums and samples, for the views that show more of it:
+// the plain spectrum as the command computed it, and each window's spectrum computed once, when
+// first asked for, through the cache's factors.
+class KeptSpectrum {
+public:
+    explicit KeptSpectrum(AnalysisCache* cache = nullptr) : cache_(cache) {}
+
+    void keep(const AnalysisResult& run);
+    void forget();
+
+    // Nothing before a command or after forget.
+    const Spectrum::Parts* plain() const { return plain_ ? &*plain_ : nullptr; }
+    double peak() const { return peak_; }
+    // Nothing for Kind::none, with nothing kept, or where the window leaves no spectrum.
+    const Spectrum::Parts* windowed(Windows::Kind kind);
+
+private:
+    AnalysisCache* cache_;
+    Sequence samples_{};
+    std::optional<Spectrum::Parts> plain_;
+    double peak_ = 0.0;
+    struct Window {
+        bool computed = false;
+        std::optional<Spectrum::Parts> parts;
+    };
+    std::array<Window, 4> windows_{};
+};
+
+}  // namespace Analysis
