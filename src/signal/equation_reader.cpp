@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/quoted_input.h"
 #include "signal/text_lines.h"
 
 namespace EquationReader {
@@ -154,7 +155,7 @@ Result readEquation(std::string_view text, const NumberText::NumberSettings& set
 
 std::string describe(const ReadError& error)
 {
-    return "Term " + std::to_string(error.term) + " (\"" + error.text + "\"): " + error.reason + ".";
+    return "Term " + std::to_string(error.term) + " (" + quotedInput(error.text) + "): " + error.reason + ".";
 }
 
 }  // namespace EquationReader

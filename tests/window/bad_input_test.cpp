@@ -46,7 +46,10 @@ INSTANTIATE_TEST_SUITE_P(
                       AddCase{"2", "", {"Period (sec): \"\" is not a number."}},
                       AddCase{"1e999", "4", {"Magnitude: \"1e999\" is too large or too small."}},
                       AddCase{"2,5.1", "x", {"Magnitude: \"2,5.1\" is not a number.",
-                                             "Period (sec): \"x\" is not a number."}}));
+                                             "Period (sec): \"x\" is not a number."}},
+                      // A long text is quoted cut short.
+                      AddCase{"abcdefghijabcdefghijabcdefghijabcdefghijabcdefghij", "4",
+                              {"Magnitude: \"abcdefghijabcdefghijabcdefghijabcdefghij…\" is not a number."}}));
 
 TEST_F(BadInput, AddToAFullTableIsRefused)
 {
@@ -187,6 +190,7 @@ TEST_P(ImpossiblePlot, StillListsAndWritesAndSaysWhy)
 
 INSTANTIATE_TEST_SUITE_P(NoPlot, ImpossiblePlot,
                          ::testing::Values(PlotCase{"0", "optFunction2", "0 Hz"},
-                                           PlotCase{"0.001", "optFunction0", "too far apart"}));
+                                           PlotCase{"0.001", "optFunction0", "the bars would lie outside the plot; choose a larger fs."},
+                                           PlotCase{"-0.001", "optFunction2", "choose a larger fs."}));
 
 }  // namespace
