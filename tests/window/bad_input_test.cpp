@@ -1,7 +1,9 @@
 #include <ostream>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 
+#include "../core/number_settings_fixture.h"
 #include "window_fixture.h"
 
 namespace {
@@ -155,6 +157,35 @@ TEST_F(BadInput, UnwritableResultFileStillLoadsTheSample)
     EXPECT_EQ(text("txtEquation"), QString::fromUtf8("2COS(2πn/4)"));
     ASSERT_EQ(messages_.size(), 1u);
     EXPECT_TRUE(messages_[0].text.contains(QDir::toNativeSeparators(resultPath())));
+}
+
+// Numbers as a spreadsheet cell pastes them (a line break after) and as a keyboard of each of the
+// four settings types them: every box takes them.
+TEST_F(BadInput, PastedAndTypedNumbersAreTakenInEachSettings)
+{
+    for (const auto& [name, settings] : fixtures::fourSettings()) {
+        openWindow(dir_.path(), settings);
+        const QString d = QString::fromStdString(settings.decimalSeparator);
+        const bool spaceGroups = settings.groupSeparator == "\u202f";
+        const QString thousand = spaceGroups ? QStringLiteral("1 000") : "1" + QString::fromStdString(settings.groupSeparator) + "000";
+        control<QLineEdit>("txtMagnitude")->setText(thousand + "\r\n");
+        control<QLineEdit>("txtPeriod")->setText(" 4" + d + "5\n");
+        click("cmdAdd");
+        if (spaceGroups) {
+            control<QLineEdit>("txtMagnitude")->setText(QString::fromUtf8("2\u00a0000\n"));
+            click("cmdAdd");
+        }
+        control<QLineEdit>("txtNoOfSample")->setText("10\n");
+        control<QLineEdit>("txtSamplingFrequency")->setText("2" + d + "5\r\n");
+        click("cmdTimeDomain");
+        EXPECT_TRUE(messages_.empty()) << name << ": " << (messages_.empty() ? "" : messages_[0].text.toStdString());
+        ASSERT_EQ(state().inputTerm, spaceGroups ? 2 : 1) << name;
+        EXPECT_EQ(state().inputArray[kMagnitudeRow][0], 1000) << name;
+        EXPECT_EQ(state().inputArray[kPeriodRow][0], 4.5) << name;
+        if (spaceGroups) EXPECT_EQ(state().inputArray[kMagnitudeRow][1], 2000) << name;
+        EXPECT_EQ(state().noOfSample, 10) << name;
+        EXPECT_EQ(state().samplingFrequency, 2.5) << name;
+    }
 }
 
 struct PlotCase {
