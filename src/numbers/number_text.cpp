@@ -248,11 +248,17 @@ std::string formatFixed(double value, int digits, const NumberSettings& settings
 
 std::string doubleText(double value, const NumberSettings& settings)
 {
+    return significantText(value, 15, settings);
+}
+
+std::string significantText(double value, int digits, const NumberSettings& settings)
+{
     if (!std::isfinite(value)) return formatFixed(value, 0, settings);
     if (value == 0.0) return "0";
-    // Fifteen significant digits, as %.15g: plain for exponents -5..14, exponent form beyond.
+    // As %.<digits>g: plain for exponents -5..digits-1, exponent form beyond.
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, std::clamp(digits, 1, 17));
     const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
     const std::size_t e = text.find('e');
     const std::string_view mantissa = text.substr(0, e);

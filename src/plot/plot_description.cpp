@@ -63,7 +63,10 @@ std::string indexText(int index)
 
 std::string readout(const Description& plot, int index, const NumberText::NumberSettings& settings)
 {
-    using NumberText::doubleText;
+    // Times and frequencies to six significant digits: enough to tell bars apart, short to read.
+    const auto doubleText = [](double value, const NumberText::NumberSettings& s) {
+        return NumberText::significantText(value, 6, s);
+    };
     const std::string i = indexText(index);
     const std::string value = NumberText::formatFixed(plot.values[static_cast<std::size_t>(index)], 2, settings);
     const double fs = plot.samplingFrequency;

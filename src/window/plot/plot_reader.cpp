@@ -22,6 +22,7 @@ namespace {
 
 constexpr int kReachPixels = 3;   // the pointer finds a bar at least this close
 constexpr int kTimePageBars = 10;
+constexpr int kMarkGapPixels = 6;  // marks closer than this are thinned
 
 }  // namespace
 
@@ -258,7 +259,7 @@ void PlotReader::refreshMarks()
         return;
     }
     const double dpiX = surface_->logicalDpiX();
-    for (const PlotOverlays::Mark& mark : PlotOverlays::aliasingMarks(*plot_)) {
+    for (const PlotOverlays::Mark& mark : PlotOverlays::aliasingMarks(*plot_, pixelsToTwips(kMarkGapPixels, dpiX))) {
         marks_.push_back({twipsToPixels(mark.x, dpiX), QString::fromStdString(mark.caption)});
     }
 }
