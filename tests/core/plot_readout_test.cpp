@@ -57,6 +57,13 @@ TEST(PlotDescription, KeepsTheBarsInView)
     EXPECT_EQ(leftward.barCount, 144);
 
     EXPECT_EQ(plot(Mode::time, filled(1, 0), 0, 0, 5).barCount, 0);
+    // Plots that show nothing have no bars to find; bars of 0 spread out, or stacked ones of a
+    // height, still do.
+    EXPECT_EQ(plot(Mode::frequency, filled(0, 1000), 1000, 0, 25).barCount, 0);
+    EXPECT_EQ(plot(Mode::time, filled(0, 1001), 1001, 1001, 5000).barCount, 0);
+    EXPECT_EQ(plot(Mode::time, filled(0, 20), 20, 20, 5).barCount, 20);
+    EXPECT_EQ(plot(Mode::time, filled(1, 1001), 1001, 1001, 5000).barCount, 1001);
+    EXPECT_EQ(plot(Mode::frequency, filled(0, 1000), 1000, 24, 25).barCount, 711);
     EXPECT_FALSE(PlotDescription::describe(Mode::time, filled(1, 4), 4, 4, 0, english(), kWidth, kHeight));
 }
 

@@ -296,7 +296,8 @@ void PlotReader::refreshAnalogue()
 
 void PlotReader::refreshActions()
 {
-    const bool drawn = !surface_->lines().empty();
+    // A plot that shows nothing has no image worth taking.
+    const bool drawn = !surface_->lines().empty() && plot_ && plot_->barCount > 0;
     copyImage_->setEnabled(drawn);
     saveImage_->setEnabled(drawn);
 }
@@ -309,7 +310,7 @@ void PlotReader::showMenu(const QPoint& globalPosition)
 
 void PlotReader::copyImage()
 {
-    if (surface_->lines().empty()) {
+    if (!copyImage_->isEnabled()) {
         return;
     }
     QApplication::clipboard()->setImage(PlotImage::rasterImage(*surface_, scene(false)));
@@ -317,7 +318,7 @@ void PlotReader::copyImage()
 
 void PlotReader::saveImage()
 {
-    if (surface_->lines().empty()) {
+    if (!saveImage_->isEnabled()) {
         return;
     }
     FileRequest request;
