@@ -132,6 +132,18 @@ Expected<SignalFile, ReadError> readTermsFile(std::string_view bytes, const Numb
     return file;
 }
 
+SignalFile withBoxTextsIn(SignalFile file, const NumberText::NumberSettings& read,
+                          const NumberText::NumberSettings& own)
+{
+    for (std::optional<std::string>* box : {&file.noOfSample, &file.samplingFrequency}) {
+        if (!*box) continue;
+        if (const auto value = NumberText::parseDouble(**box, read)) {
+            *box = NumberText::exactText(*value, own.decimalSeparator);
+        }
+    }
+    return file;
+}
+
 std::string termsFileText(const SignalFile& file, const NumberText::NumberSettings& settings)
 {
     const std::string& point = settings.decimalSeparator;

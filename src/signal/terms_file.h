@@ -43,6 +43,11 @@ Expected<Terms::Term, std::string> readTerm(std::string_view text, const NumberT
 // line, and a file without terms.
 Expected<SignalFile, ReadError> readTermsFile(std::string_view bytes, const NumberText::NumberSettings& settings);
 
+// A file read in other settings (the other decimal form) with its samples: and fs: texts rewritten
+// in own, for boxes that read in own: "7,5" becomes "7.5".
+SignalFile withBoxTextsIn(SignalFile file, const NumberText::NumberSettings& read,
+                          const NumberText::NumberSettings& own);
+
 // The file's text: the program's comment line, one line a term, then samples: and fs: where set.
 // Numbers are written in full (the shortest text that reads back to the same double) with the
 // regional decimal separator, so that the file reads back to the very same table. Lines end in LF.

@@ -211,6 +211,21 @@ TEST_F(CliTest, ATermsFileGivesTermsNAndFs)
               "No of sample : 8");
 }
 
+// A terms file of a desktop with the other decimal mark reads in that form, as the window reads it,
+// and the tool says so; its fs goes into the header in the tool's own form.
+TEST_F(CliTest, ATermsFileInTheOtherDecimalFormReadsAndSaysSo)
+{
+    writeBytes(local(path("german.terms")), "cos:2,5:4\nsamples:10\nfs:7,5\n");
+    const auto outcome = runCli({"--terms-file", path("german.terms"), "--time", "--quiet", "--locale", "en_US",
+                                 "--out", dir_.path()});
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.err, "karvex-fourier-cli: --terms-file \"" + path("german.terms").toStdString() +
+                               "\": read with decimal comma.\n");
+    const std::string file = resultFile();
+    EXPECT_EQ(file.substr(0, file.find("\r\n\r\n")),
+              "Equation : 2.5COS(2πn/4)\r\nsampling Frequency: 7.5\r\nNo of sample : 10");
+}
+
 TEST_F(CliTest, ListsTheSequenceOnStandardOutputUnlessQuiet)
 {
     const Analysis::AnalysisResult run = sample2Run();

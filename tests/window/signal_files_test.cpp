@@ -47,12 +47,14 @@ void pressCtrl(QWidget* widget, Qt::Key key)
     QTest::keyClick(widget, key, Qt::ControlModifier);
 }
 
-// A file dragged from a file manager and dropped on widget; the window opens it once the drop is over.
-void dropFile(QWidget* widget, const QString& path)
+// Files dragged from a file manager and dropped on widget; the window takes them once the drop is over.
+void dropFiles(QWidget* widget, const QStringList& paths)
 {
     QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(path)});
-    data.setText(QUrl::fromLocalFile(path).toString());
+    QList<QUrl> urls;
+    for (const QString& path : paths) urls << QUrl::fromLocalFile(path);
+    data.setUrls(urls);
+    data.setText(urls.front().toString());
     const QPoint at = widget->rect().center();
     QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(widget, &enter);
@@ -62,6 +64,8 @@ void dropFile(QWidget* widget, const QString& path)
     EXPECT_TRUE(drop.isAccepted());
     QCoreApplication::processEvents();
 }
+
+void dropFile(QWidget* widget, const QString& path) { dropFiles(widget, {path}); }
 
 // Sample2 with boxes of the user's own, saved, the window emptied and the file opened again: the
 // same table and boxes, and a second save gives the same bytes. A name with spaces and umlauts.
@@ -363,16 +367,7 @@ TEST_F(SignalFiles, ADropOfSeveralFilesOpensNone)
     const QString b = dir_.filePath(QStringLiteral("b.terms"));
     writeFile(a, "dc:1\n");
     writeFile(b, "dc:2\n");
-    QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(a), QUrl::fromLocalFile(b)});
-    QWidget* box = control<QLineEdit>("txtMagnitude");
-    const QPoint at = box->rect().center();
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(box, &enter);
-    EXPECT_TRUE(enter.isAccepted());
-    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(box, &drop);
-    QCoreApplication::processEvents();
+    dropFiles(control<QLineEdit>("txtMagnitude"), {a, b});
 
     ASSERT_EQ(messages_.size(), 1u);
     EXPECT_EQ(messages_[0].text, "One file is opened at a time; none of the dropped files was opened.");

@@ -74,14 +74,6 @@ Expected<TermsFile::SignalFile, QString> readSignal(std::string_view bytes,
     return file.value();
 }
 
-// A box's text from a file read in the other decimal form, written in the user's own settings.
-std::string inOwnForm(const std::string& text, const NumberText::NumberSettings& read,
-                      const NumberText::NumberSettings& own)
-{
-    const auto value = NumberText::parseDouble(text, read);
-    return value ? NumberText::exactText(*value, own.decimalSeparator) : text;
-}
-
 std::optional<std::string> boxText(const QLineEdit* box)
 {
     if (box->text().isEmpty()) {
@@ -170,18 +162,15 @@ void frmMain::openSignalFile(const QString& path)
         warn({Messages::couldNotRead(kSignal, path, read.result.error())});
         return;
     }
-    const TermsFile::SignalFile& file = read.result.value();
+    const TermsFile::SignalFile file = TermsFile::withBoxTextsIn(read.result.value(), read.used, settings_);
     if (!replaceTable(file.terms)) {
         return;
     }
-    const auto boxText = [&](const std::string& text) {
-        return QString::fromStdString(read.otherForm ? inOwnForm(text, read.used, settings_) : text);
-    };
     if (file.noOfSample) {
-        c_.txtNoOfSample->setText(boxText(*file.noOfSample));
+        c_.txtNoOfSample->setText(QString::fromStdString(*file.noOfSample));
     }
     if (file.samplingFrequency) {
-        c_.txtSamplingFrequency->setText(boxText(*file.samplingFrequency));
+        c_.txtSamplingFrequency->setText(QString::fromStdString(*file.samplingFrequency));
     }
     if (read.otherForm) {
         messageHook_(QMessageBox::Information, Messages::kTitle, Messages::readInOtherForm(path, read.used));
