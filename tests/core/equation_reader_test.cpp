@@ -56,6 +56,8 @@ TEST(EquationReader, ReadsTextsAsWrittenAndAsEditedByHand)
         {"1 + -2COS(2πn/-4)", false, {{1, kDc, 0}, {-2, kCos, -4}}},
         {"1E+15+2E-3-1E-3", false, {{1e15, kDc, 0}, {2e-3, kDc, 0}, {-1e-3, kDc, 0}}},
         {"+1+2", false, {{1, kDc, 0}, {2, kDc, 0}}},
+        {"5.E+2+1-2.e-1", false, {{500, kDc, 0}, {1, kDc, 0}, {-0.2, kDc, 0}}},
+        {"1,E+2-1", true, {{100, kDc, 0}, {-1, kDc, 0}}},
         {"2COS(2πn/+4) - 1,5", true, {{2, kCos, 4}, {-1.5, kDc, 0}}},
         {"", false, {}},
         {"   ", false, {}},
