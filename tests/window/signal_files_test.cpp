@@ -272,36 +272,47 @@ void PrintTo(const SaveCase& c, std::ostream* out) { *out << c.name; }
 
 class SavingBoxes : public WindowTest, public ::testing::WithParamInterface<SaveCase> {};
 
+// In each of the four settings; "{d}" in a box's text stands for the decimal separator.
 TEST_P(SavingBoxes, WritesOnlyWhatOpensAgain)
 {
     const SaveCase& c = GetParam();
-    if (c.terms) click("cmdAdd");
-    control<QLineEdit>("txtNoOfSample")->setText(c.noOfSample);
-    control<QLineEdit>("txtSamplingFrequency")->setText(c.samplingFrequency);
-    const QString path = dir_.filePath(QStringLiteral("saved.terms"));
-    answerFileDialog(path);
-    pressCtrl(control<QWidget>("txtEquation"), Qt::Key_S);
-    if (!c.message.isEmpty()) {
-        ASSERT_EQ(messages_.size(), 1u);
-        EXPECT_EQ(messages_[0].text, c.message);
-        EXPECT_TRUE(fileRequests_.empty()) << "no file is asked for";
-        EXPECT_FALSE(QFile::exists(path));
-        return;
+    for (const auto& [name, settings] : fixtures::fourSettings()) {
+        openWindow(dir_.path(), settings);
+        messages_.clear();
+        fileRequests_.clear();
+        const QString d = QString::fromStdString(settings.decimalSeparator);
+        if (c.terms) click("cmdAdd");
+        control<QLineEdit>("txtNoOfSample")->setText(c.noOfSample);
+        control<QLineEdit>("txtSamplingFrequency")->setText(QString(c.samplingFrequency).replace("{d}", d));
+        const QString path = dir_.filePath(QStringLiteral("saved %1.terms").arg(QLatin1String(name)));
+        answerFileDialog(path);
+        pressCtrl(control<QWidget>("txtEquation"), Qt::Key_S);
+        if (!c.message.isEmpty()) {
+            ASSERT_EQ(messages_.size(), 1u) << name;
+            EXPECT_EQ(messages_[0].text, c.message) << name;
+            EXPECT_TRUE(fileRequests_.empty()) << name << ": no file is asked for";
+            EXPECT_FALSE(QFile::exists(path)) << name;
+            fileAnswers_.clear();
+            continue;
+        }
+        EXPECT_TRUE(messages_.empty()) << name;
+        EXPECT_EQ(QString::fromUtf8(fileBytes(path)),
+                  "# Karvex Fourier Analysis terms file\ncos:2:4\nsamples:10\nfs:2" + d + "5\n")
+            << name;
+        choose("mnuClearEquation");
+        answerFileDialog(path);
+        pressCtrl(control<QWidget>("txtEquation"), Qt::Key_O);
+        EXPECT_TRUE(messages_.empty()) << name;
+        EXPECT_EQ(text("txtEquation"), QString::fromUtf8("2COS(2πn/4)")) << name;
+        EXPECT_EQ(text("txtNoOfSample"), "10") << name;
+        EXPECT_EQ(text("txtSamplingFrequency"), "2" + d + "5") << name;
     }
-    EXPECT_TRUE(messages_.empty());
-    EXPECT_EQ(fileBytes(path), "# Karvex Fourier Analysis terms file\ncos:2:4\nsamples:10\nfs:2.5\n");
-    choose("mnuClearEquation");
-    answerFileDialog(path);
-    pressCtrl(control<QWidget>("txtEquation"), Qt::Key_O);
-    EXPECT_TRUE(messages_.empty());
-    EXPECT_EQ(text("txtEquation"), QString::fromUtf8("2COS(2πn/4)"));
-    EXPECT_EQ(text("txtNoOfSample"), "10");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Boxes, SavingBoxes,
     ::testing::Values(
-        SaveCase{"PastedLineBreaks", true, "10\n", " 2.5\r\n", {}},
+        SaveCase{"PastedLineBreaks", true, "10\n", " 2{d}5\r\n", {}},
         SaveCase{"NNotANumber", true, "abc", "5", "No of Sample: \"abc\" is not a number."},
         SaveCase{"NAbove1001", true, "5000", "5", "No of Sample: \"5000\" is outside 0 to 1001."},
         SaveCase{"LineBreakInsideFs", true, "10", "1\n0",
