@@ -196,34 +196,34 @@ TEST_F(CliTest, TermsFollowTheSampleInTheOrderGivenAndTheLastNAndFsCount)
 }
 
 // The tool reads a terms file as the window does: a byte order mark, comments after terms, any case
-// in ASCII, and its samples: and fs: lines as the run's N and fs when no option gives them.
+// in ASCII (under Turkish character classes too), its samples: and fs: lines as the run's N and fs
+// when no option gives them, and the other decimal form, which it then names.
 TEST_F(CliTest, ATermsFileGivesTermsNAndFs)
 {
     const fixtures::TurkishCharacterClasses turkishClasses;
-    writeBytes(local(path("own.terms")), "\xEF\xBB\xBFSIN:1:4 # the tone\r\nDC:2\nsamples: 8 # N\nFS:10\n");
-    const auto outcome = runCli({"--terms-file", path("own.terms"), "--term", "Sin:1:2", "--time", "--quiet", "--out",
-                                 dir_.path()});
-    ASSERT_EQ(outcome.status, 0) << outcome.err;
-    const std::string file = resultFile();
-    EXPECT_EQ(file.substr(0, file.find("\r\n\r\n")),
-              "Equation : 1SIN(2πn/4) + 2 + 1SIN(2πn/2)\r\n"
-              "sampling Frequency: 10\r\n"
-              "No of sample : 8");
-}
-
-// A terms file of a desktop with the other decimal mark reads in that form, as the window reads it,
-// and the tool says so; its fs goes into the header in the tool's own form.
-TEST_F(CliTest, ATermsFileInTheOtherDecimalFormReadsAndSaysSo)
-{
-    writeBytes(local(path("german.terms")), "cos:2,5:4\nsamples:10\nfs:7,5\n");
-    const auto outcome = runCli({"--terms-file", path("german.terms"), "--time", "--quiet", "--locale", "en_US",
-                                 "--out", dir_.path()});
-    ASSERT_EQ(outcome.status, 0) << outcome.err;
-    EXPECT_EQ(outcome.err, "karvex-fourier-cli: --terms-file \"" + path("german.terms").toStdString() +
-                               "\": read with decimal comma.\n");
-    const std::string file = resultFile();
-    EXPECT_EQ(file.substr(0, file.find("\r\n\r\n")),
-              "Equation : 2.5COS(2πn/4)\r\nsampling Frequency: 7.5\r\nNo of sample : 10");
+    struct Case {
+        std::string bytes;
+        QStringList more;  // after --terms-file FILE
+        std::string note;  // on standard error, after the file's name
+        std::string header;
+    };
+    const Case cases[] = {
+        {"\xEF\xBB\xBFSIN:1:4 # the tone\r\nDC:2\nsamples: 8 # N\nFS:10\n", {"--term", "Sin:1:2"}, "",
+         "Equation : 1SIN(2πn/4) + 2 + 1SIN(2πn/2)\r\nsampling Frequency: 10\r\nNo of sample : 8"},
+        {"cos:2,5:4\nsamples:10\nfs:7,5\n", {"--locale", "en_US"}, "read with decimal comma",
+         "Equation : 2.5COS(2πn/4)\r\nsampling Frequency: 7.5\r\nNo of sample : 10"},
+    };
+    for (const Case& c : cases) {
+        writeBytes(local(path("own.terms")), c.bytes);
+        const auto outcome =
+            runCli(QStringList{"--terms-file", path("own.terms"), "--time", "--quiet", "--out", dir_.path()} + c.more);
+        ASSERT_EQ(outcome.status, 0) << outcome.err;
+        EXPECT_EQ(outcome.err, c.note.empty() ? std::string()
+                                              : "karvex-fourier-cli: --terms-file \"" +
+                                                    path("own.terms").toStdString() + "\": " + c.note + ".\n");
+        const std::string file = resultFile();
+        EXPECT_EQ(file.substr(0, file.find("\r\n\r\n")), c.header);
+    }
 }
 
 TEST_F(CliTest, ListsTheSequenceOnStandardOutputUnlessQuiet)
