@@ -135,6 +135,9 @@ Expected<SignalFile, ReadError> readTermsFile(std::string_view bytes, const Numb
 SignalFile withBoxTextsIn(SignalFile file, const NumberText::NumberSettings& read,
                           const NumberText::NumberSettings& own)
 {
+    if (read.decimalSeparator == own.decimalSeparator) {
+        return file;  // read in the user's own form: the texts stay as written
+    }
     for (std::optional<std::string>* box : {&file.noOfSample, &file.samplingFrequency}) {
         if (!*box) continue;
         if (const auto value = NumberText::parseDouble(**box, read)) {

@@ -44,7 +44,8 @@ Expected<Terms::Term, std::string> readTerm(std::string_view text, const NumberT
 Expected<SignalFile, ReadError> readTermsFile(std::string_view bytes, const NumberText::NumberSettings& settings);
 
 // A file read in other settings (the other decimal form) with its samples: and fs: texts rewritten
-// in own, for boxes that read in own: "7,5" becomes "7.5".
+// in own, for boxes that read in own: "7,5" becomes "7.5". Read with own's decimal separator, the
+// texts stay as written.
 SignalFile withBoxTextsIn(SignalFile file, const NumberText::NumberSettings& read,
                           const NumberText::NumberSettings& own);
 

@@ -345,6 +345,14 @@ TEST_F(SignalFiles, AFileInTheOtherDecimalFormOpensAndSaysSo)
         messages_.clear();
         click("cmdFrequencyDomain");
         EXPECT_TRUE(messages_.empty()) << name << ": the boxes run as they stand";
+
+        // A file in the window's own form keeps the boxes' texts as written, without a word.
+        const QString own = QString::fromStdString("1" + settings.groupSeparator + "000" + settings.decimalSeparator + "50");
+        writeFile(path, ("cos:2:4\nfs:" + own + "\n").toUtf8());
+        answerFileDialog(path);
+        pressCtrl(control<QWidget>("txtEquation"), Qt::Key_O);
+        EXPECT_EQ(text("txtSamplingFrequency"), own) << name;
+        EXPECT_TRUE(messages_.empty()) << name;
     }
 }
 
