@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QTest>
 
 #include "../core/number_settings_fixture.h"
 #include "window_fixture.h"
@@ -185,6 +186,13 @@ TEST_F(BadInput, PastedAndTypedNumbersAreTakenInEachSettings)
         if (spaceGroups) EXPECT_EQ(state().inputArray[kMagnitudeRow][1], 2000) << name;
         EXPECT_EQ(state().noOfSample, 10) << name;
         EXPECT_EQ(state().samplingFrequency, 2.5) << name;
+        // The header keeps each box on its line, so that the file opens again.
+        const std::optional<QByteArray> file = resultFile();
+        ASSERT_TRUE(file.has_value()) << name;
+        EXPECT_TRUE(file->contains(("\r\nsampling Frequency: 2" + d + "5\r\nNo of sample : 10\r\n").toUtf8())) << name;
+        answerFileDialog(resultPath());
+        QTest::keyClick(control<QWidget>("txtEquation"), Qt::Key_O, Qt::ControlModifier);
+        EXPECT_TRUE(messages_.empty()) << name << ": " << (messages_.empty() ? "" : messages_[0].text.toStdString());
     }
 }
 
