@@ -12,7 +12,7 @@ namespace {
 
 using namespace NumberText;
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 // A plain number (sign, digits, decimal separator, exponent, nothing else) must read as
 // std::from_chars reads it once the decimal separator is a point.

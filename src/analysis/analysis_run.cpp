@@ -5,11 +5,11 @@
 
 #include "analysis/dft_math.h"
 #include "analysis/sampling_math.h"
+#include "signal/box_texts.h"
 
 namespace Analysis {
 namespace {
 
-using NumberText::ParseError;
 using Result = Expected<AnalysisResult, AnalysisError>;
 
 using Input = AnalysisError::Input;
@@ -18,8 +18,6 @@ Result refuse(std::string message, Input input = Input::terms, int term = 0)
 {
     return Result::failure(AnalysisError{std::move(message), input, term});
 }
-
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 bool allFinite(const Sequence& values)
 {
@@ -34,22 +32,13 @@ Result runAnalysis(const TermArray& inputArray, std::int16_t inputTerm, std::str
                    std::string_view samplingFrequencyText, const NumberText::NumberSettings& settings,
                    AnalysisCache* cache)
 {
-    const auto n = NumberText::parseInteger(noOfSampleText, settings);
+    const auto n = BoxTexts::readNoOfSample(noOfSampleText, settings);
     if (!n) {
-        return refuse(n.error() == ParseError::notANumber
-                          ? "No of Sample: " + quoted(noOfSampleText) + " is not a number."
-                          : "No of Sample: " + quoted(noOfSampleText) + " is outside 0 to 1001.",
-                      Input::noOfSample);
+        return refuse(n.error() + ".", Input::noOfSample);
     }
-    if (*n < 0 || *n > kCapacity) {
-        return refuse("No of Sample: " + quoted(noOfSampleText) + " is outside 0 to 1001.", Input::noOfSample);
-    }
-    const auto fs = NumberText::parseDouble(samplingFrequencyText, settings);
+    const auto fs = BoxTexts::readSamplingFrequency(samplingFrequencyText, settings);
     if (!fs) {
-        return refuse(fs.error() == ParseError::notANumber
-                          ? "Sampling Frequency (Hz): " + quoted(samplingFrequencyText) + " is not a number."
-                          : "Sampling Frequency (Hz): " + quoted(samplingFrequencyText) + " is too large or too small.",
-                      Input::samplingFrequency);
+        return refuse(fs.error() + ".", Input::samplingFrequency);
     }
     if (inputTerm < 0 || inputTerm > kCapacity) {
         return refuse("The term table is damaged: it counts " + NumberText::integerText(inputTerm) + " terms.");

@@ -134,6 +134,9 @@ int analyse(const CommandLine::Arguments& arguments, const NumberText::NumberSet
             << '\n';
     }
     out.flush();
+    for (const std::string& note : signal->notes) {
+        err << kProgram << ": " << note << '\n';
+    }
     return kDone;
 }
 

@@ -5,7 +5,8 @@
 #include "cli/command_line.h"
 #include "numbers/number_text.h"
 
-// The tool's two uses. Each returns the exit status and writes one line to err when it refuses.
+// The tool's two uses. Each returns the exit status and writes one line to err when it refuses; a
+// note on how an input was read goes to err too.
 namespace Commands {
 
 inline constexpr int kDone = 0;

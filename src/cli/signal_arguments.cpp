@@ -5,6 +5,7 @@
 
 #include "signal/main_state.h"
 #include "signal/samples.h"
+#include "numbers/either_form.h"
 #include "signal/terms_file.h"
 
 namespace SignalArguments {
@@ -82,19 +83,25 @@ Result readSignal(const CommandLine::Arguments& arguments, const NumberText::Num
             if (file.error() != QFileDevice::NoError) {
                 return refuse(origin + ": cannot be read: " + file.errorString().toStdString() + ".");
             }
-            const auto read = TermsFile::readTermsFile(std::string_view(bytes.constData(), bytes.size()), settings);
-            if (!read) {
-                return refuse(origin + ": " + TermsFile::describe(read.error()));
+            const auto either = NumberText::readInEitherForm(settings, [&](const NumberText::NumberSettings& s) {
+                return TermsFile::readTermsFile(std::string_view(bytes.constData(), bytes.size()), s);
+            });
+            if (!either.result) {
+                return refuse(origin + ": " + TermsFile::describe(either.result.error()));
             }
-            for (std::size_t i = 0; i < read->terms.size(); ++i) {
-                append(signal, {read->terms[i]}, origin);
+            if (either.otherForm) {
+                signal.notes.push_back(origin + ": " + NumberText::otherFormNote(either.used) + ".");
             }
-            if (read->noOfSample) {
-                signal.noOfSample = *read->noOfSample;
+            const auto read = TermsFile::withBoxTextsIn(either.result.value(), either.used, settings);
+            for (std::size_t i = 0; i < read.terms.size(); ++i) {
+                append(signal, {read.terms[i]}, origin);
+            }
+            if (read.noOfSample) {
+                signal.noOfSample = *read.noOfSample;
                 signal.noOfSampleOrigin = origin;
             }
-            if (read->samplingFrequency) {
-                signal.samplingFrequency = *read->samplingFrequency;
+            if (read.samplingFrequency) {
+                signal.samplingFrequency = *read.samplingFrequency;
                 signal.samplingFrequencyOrigin = origin;
             }
         }

@@ -19,7 +19,7 @@ struct Outcome {
 };
 
 // N and fs are read from header.noOfSample and header.samplingFrequency; the header goes into the
-// file as it stands. Every limit is checked first, so that a refused run has produced nothing.
+// file as it stands, but for line breaks around N and fs (a pasted cell's), which its lines cannot hold. Every limit is checked first, so that a refused run has produced nothing.
 // The cache, if any, is handed to the run.
 Expected<Outcome, Analysis::AnalysisError> analyse(const TermArray& inputArray, std::int16_t inputTerm,
                                                    const ResultFile::HeaderTexts& header,

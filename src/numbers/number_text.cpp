@@ -13,12 +13,23 @@ constexpr std::int16_t kMinInt16 = std::numeric_limits<std::int16_t>::min();
 constexpr std::int16_t kMaxInt16 = std::numeric_limits<std::int16_t>::max();
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-
 bool startsWith(std::string_view text, std::string_view prefix)
 {
     return !prefix.empty() && text.substr(0, prefix.size()) == prefix;
 }
+
+// The spaces a group separator may be typed as: a French keyboard gives the plain or the no-break
+// space where the settings name the narrow no-break space.
+constexpr std::string_view kSpaces[] = {" ", "\u00a0", "\u202f"};
+
+bool isSpace(std::string_view separator)
+{
+    return std::find(std::begin(kSpaces), std::end(kSpaces), separator) != std::end(kSpaces);
+}
+
+// Blanks and line breaks around a number, as a pasted spreadsheet cell brings them. A no-break
+// space is no blank: at either end it is a group separator without its digits.
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 std::string_view trimBlanks(std::string_view text)
 {
@@ -116,18 +127,31 @@ bool stripNegativeForm(std::string_view& text, NegativeForm form)
     return false;
 }
 
+// Length of the group separator text starts with, or 0; where the settings group with a space, a
+// space of any kind counts.
+std::size_t groupSeparatorAt(std::string_view text, const NumberSettings& settings)
+{
+    if (!groupingOn(settings)) return 0;
+    if (isSpace(settings.groupSeparator)) {
+        for (std::string_view space : kSpaces) {
+            if (text.starts_with(space)) return space.size();
+        }
+        return 0;
+    }
+    return startsWith(text, settings.groupSeparator) ? settings.groupSeparator.size() : 0;
+}
+
 // Reads the whole part, with group separators only where formatFixed would put them.
 bool readWholePart(std::string_view& text, const NumberSettings& settings, std::string& digits)
 {
     std::vector<std::string> groups(1);
     while (!text.empty()) {
+        const std::size_t separator = groupSeparatorAt(text, settings);
         if (isDigit(text.front())) {
             groups.back() += text.front();
             text.remove_prefix(1);
-        } else if (groupingOn(settings) && startsWith(text, settings.groupSeparator) &&
-                   !groups.back().empty() && text.size() > settings.groupSeparator.size() &&
-                   isDigit(text[settings.groupSeparator.size()])) {
-            text.remove_prefix(settings.groupSeparator.size());
+        } else if (separator > 0 && !groups.back().empty() && text.size() > separator && isDigit(text[separator])) {
+            text.remove_prefix(separator);
             groups.emplace_back();
         } else {
             break;
@@ -224,11 +248,17 @@ std::string formatFixed(double value, int digits, const NumberSettings& settings
 
 std::string doubleText(double value, const NumberSettings& settings)
 {
+    return significantText(value, 15, settings);
+}
+
+std::string significantText(double value, int digits, const NumberSettings& settings)
+{
     if (!std::isfinite(value)) return formatFixed(value, 0, settings);
     if (value == 0.0) return "0";
-    // Fifteen significant digits, as %.15g: plain for exponents -5..14, exponent form beyond.
+    // As %.<digits>g: plain for exponents -5..digits-1, exponent form beyond.
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, std::clamp(digits, 1, 17));
     const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
     const std::size_t e = text.find('e');
     const std::string_view mantissa = text.substr(0, e);

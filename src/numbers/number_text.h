@@ -42,6 +42,9 @@ std::string formatFixed(double value, int digits, const NumberSettings& settings
 // formatFixed appended to out, for long listings.
 void appendFixed(std::string& out, double value, int digits, const NumberSettings& settings);
 std::string doubleText(double value, const NumberSettings& settings);
+// As doubleText with at most the given number of significant digits (1 to 17): "0.458333" for 11/24
+// at six.
+std::string significantText(double value, int digits, const NumberSettings& settings);
 std::string integerText(std::int16_t value);
 // The shortest text that reads back to the same double ("0.1", "1e+300", "-2.5"), with the given
 // decimal separator and no grouping. Not finite: "nan", "inf", "-inf".

@@ -4,6 +4,27 @@
 #include <cmath>
 
 namespace PlotDescription {
+namespace {
+
+// A spectrum of no samples, or bars all of height 0 at one place: bars are laid out, but nothing
+// the eye or the cursor could find.
+bool showsNothing(const Description& plot)
+{
+    if (plot.mode == Mode::frequency && plot.noOfSample == 0) {
+        return true;
+    }
+    if (plot.layout.step != 0) {
+        return false;
+    }
+    for (int j = plot.firstBar; j < plot.firstBar + plot.barCount; ++j) {
+        if (plot.layout.barHeight(plot.values[static_cast<std::size_t>(j)]) != 0.0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
 
 std::optional<Description> describe(Mode mode, const Sequence& values, std::int16_t count, std::int16_t noOfSample,
                                     double samplingFrequency, const NumberText::NumberSettings& settings,
@@ -29,6 +50,9 @@ std::optional<Description> describe(Mode mode, const Sequence& values, std::int1
             }
             plot.barCount = j - plot.firstBar + 1;
         }
+    }
+    if (showsNothing(plot)) {
+        plot.barCount = 0;
     }
     return plot;
 }
@@ -63,7 +87,10 @@ std::string indexText(int index)
 
 std::string readout(const Description& plot, int index, const NumberText::NumberSettings& settings)
 {
-    using NumberText::doubleText;
+    // Times and frequencies to six significant digits: enough to tell bars apart, short to read.
+    const auto doubleText = [](double value, const NumberText::NumberSettings& s) {
+        return NumberText::significantText(value, 6, s);
+    };
     const std::string i = indexText(index);
     const std::string value = NumberText::formatFixed(plot.values[static_cast<std::size_t>(index)], 2, settings);
     const double fs = plot.samplingFrequency;

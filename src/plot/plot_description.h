@@ -21,6 +21,7 @@ struct Description {
     double samplingFrequency = 0.0;
     Draw::BarLayout layout;
     // The bars that were drawn and stand inside the inner area: firstBar .. firstBar + barCount - 1.
+    // None on a plot that shows nothing: a spectrum of N = 0, or bars all of height 0 at one place.
     int firstBar = 0;
     int barCount = 0;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "analysis/sampling_math.h"
 
@@ -24,26 +25,48 @@ std::string multipleCaption(long halves)
 
 }  // namespace
 
-std::vector<Mark> aliasingMarks(const PlotDescription::Description& plot)
+std::vector<Mark> aliasingMarks(const PlotDescription::Description& plot, double minimumGap)
 {
     std::vector<Mark> marks;
     const int n = plot.noOfSample;
     if (plot.mode != PlotDescription::Mode::frequency || n <= 0 || plot.barCount == 0) {
         return marks;
     }
-    // Marks at k = halves · N / 2; those between the first and last drawn bar are shown.
+    // Marks at k = halves · N / 2, every every-th of them; those between the first and last drawn
+    // bar are shown. With no step between bars, all stand at one place and one is enough.
+    const double spacing = std::abs(static_cast<double>(plot.layout.step)) * n / 2.0;
+    const bool onePlace = spacing == 0.0 && minimumGap > 0.0;
+    const long every = spacing >= minimumGap || onePlace ? 1 : static_cast<long>(std::ceil(minimumGap / spacing));
     const double first = plot.firstBar;
     const double last = plot.lastBar();
-    for (long halves = 1;; ++halves) {
+    for (long halves = every; halves > 0; halves += every) {
         const double k = static_cast<double>(halves) * n / 2.0;
         if (k > last) {
             break;
         }
         if (k >= first) {
             marks.push_back({PlotGeometry::kAxisX + (k + 1.0) * plot.layout.step, multipleCaption(halves)});
+            if (onePlace) break;
         }
     }
     return marks;
+}
+
+std::vector<bool> shownCaptions(const std::vector<double>& markX, const std::vector<double>& captionWidths,
+                                double innerWidth, double offset, double gap)
+{
+    std::vector<bool> shown(markX.size(), false);
+    double freeFrom = -std::numeric_limits<double>::infinity();
+    for (std::size_t i = 0; i < markX.size() && i < captionWidths.size(); ++i) {
+        const double left = markX[i] + offset;
+        const double right = left + captionWidths[i];
+        if (left < freeFrom || left < 0.0 || right > innerWidth) {
+            continue;
+        }
+        shown[i] = true;
+        freeFrom = right + gap;
+    }
+    return shown;
 }
 
 namespace {

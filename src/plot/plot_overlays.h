@@ -16,8 +16,15 @@ struct Mark {
 };
 
 // Every mark at k = N/2 + m·N and k = m·N (m >= 1) within the drawn bars, left to right in k.
-// None on a time plot or when N is 0.
-std::vector<Mark> aliasingMarks(const PlotDescription::Description& plot);
+// None on a time plot or when N is 0. Where neighbouring marks would stand closer than minimumGap
+// twips, every m-th only (k = m·N/2, 2m·N/2, ...), for the first m that keeps them that far apart.
+std::vector<Mark> aliasingMarks(const PlotDescription::Description& plot, double minimumGap = 0.0);
+
+// Which marks get a caption: left to right, a caption that starts offset right of its mark and is
+// as wide as given is shown when it keeps at least gap from the last one shown and ends within
+// innerWidth. Any unit, the same for all.
+std::vector<bool> shownCaptions(const std::vector<double>& markX, const std::vector<double>& captionWidths,
+                                double innerWidth, double offset, double gap);
 
 struct Point {
     double x, y;

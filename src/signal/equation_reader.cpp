@@ -1,9 +1,9 @@
 #include "signal/equation_reader.h"
 
 #include <algorithm>
-#include <cctype>
 #include <vector>
 
+#include "core/quoted_input.h"
 #include "signal/text_lines.h"
 
 namespace EquationReader {
@@ -15,22 +15,64 @@ using Result = Expected<Terms::TermList, ReadError>;
 constexpr std::string_view kArgument = "2πn/";
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The terms' texts. Terms are joined by " + "; a "+" counts as a join when a blank stands on
-// either side of it, so that the "+" of an exponent ("1E+15") never does.
-std::vector<std::string_view> termTexts(std::string_view text)
+// A term's text; negated when a "-" between terms stands for the sign of its magnitude.
+struct Piece {
+    std::string_view text;  // as typed, the "-" included, for messages
+    bool negated = false;
+};
+
+// Whether text[i], a sign, belongs to an exponent ("1E+15", "2,5e-3").
+bool isExponentSign(std::string_view text, std::size_t i, const NumberText::NumberSettings& settings)
 {
-    std::vector<std::string_view> pieces;
+    if (i < 2 || (text[i - 1] != 'e' && text[i - 1] != 'E')) return false;
+    const std::string_view before = text.substr(0, i - 1);
+    return isDigit(before.back()) || (!settings.decimalSeparator.empty() && before.ends_with(settings.decimalSeparator));
+}
+
+// Whether the "-" at text[i] ends a magnitude in a trailing-minus form ("2-COS(2πn/4)", "2- + 1",
+// "2 -"), rather than standing between terms.
+bool endsAMagnitude(std::string_view text, std::size_t i)
+{
+    std::string_view rest = TextLines::trimmed(text.substr(i + 1));
+    if (rest.empty() || rest.front() == '+') return true;
+    const std::string name = TextLines::asciiLowered(rest.substr(0, 4));
+    return name == "cos(" || name == "sin(";
+}
+
+// The terms' texts. Outside parentheses a "+" joins terms, except the first character's and an
+// exponent's; a "-" after a term and before a magnitude joins them too and is that magnitude's sign.
+// The program writes terms joined by " + ", negative magnitudes with a leading "-".
+std::vector<Piece> termTexts(std::string_view text, const NumberText::NumberSettings& settings)
+{
+    std::vector<Piece> pieces;
     std::size_t start = 0;
+    bool negated = false;
+    int depth = 0;
+    const auto finish = [&](std::size_t end) {
+        pieces.push_back({TextLines::trimmed(text.substr(start, end - start)), negated});
+    };
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const bool join = text[i] == '+' && ((i > 0 && isBlank(text[i - 1])) ||
-                                             (i + 1 < text.size() && isBlank(text[i + 1])));
-        if (join) {
-            pieces.push_back(TextLines::trimmed(text.substr(start, i - start)));
+        const char c = text[i];
+        if (c == '(') ++depth;
+        if (c == ')' && depth > 0) --depth;
+        if (depth > 0 || (c != '+' && c != '-') || isExponentSign(text, i, settings)) continue;
+        const std::string_view sofar = TextLines::trimmed(text.substr(start, i - start));
+        const bool afterTerm = !sofar.empty() && sofar.back() != '+' && sofar.back() != '-';
+        if (c == '+') {
+            const bool blankBeside = (i > 0 && isBlank(text[i - 1])) || (i + 1 < text.size() && isBlank(text[i + 1]));
+            if (!afterTerm && !blankBeside) continue;  // a sign: "+1", "1++2"
+            finish(i);
             start = i + 1;
+            negated = false;
+        } else if (afterTerm && !endsAMagnitude(text, i)) {
+            finish(i);
+            start = i;  // the "-" stays in the term's text
+            negated = true;
         }
     }
-    pieces.push_back(TextLines::trimmed(text.substr(start)));
+    finish(text.size());
     return pieces;
 }
 
@@ -38,10 +80,9 @@ std::vector<std::string_view> termTexts(std::string_view text)
 std::size_t findFunction(std::string_view text, double& code)
 {
     for (std::size_t i = 0; i + 4 <= text.size(); ++i) {
-        std::string name;
-        for (std::size_t k = 0; k < 3; ++k) name += static_cast<char>(std::toupper(static_cast<unsigned char>(text[i + k])));
-        if (text[i + 3] == '(' && (name == "COS" || name == "SIN")) {
-            code = name == "COS" ? kCos : kSin;
+        const std::string name = TextLines::asciiLowered(text.substr(i, 4));
+        if (name == "cos(" || name == "sin(") {
+            code = name == "cos(" ? kCos : kSin;
             return i;
         }
     }
@@ -95,16 +136,18 @@ Result readEquation(std::string_view text, const NumberText::NumberSettings& set
     if (TextLines::trimmed(text).empty()) {
         return terms;
     }
-    const std::vector<std::string_view> pieces = termTexts(text);
+    const std::vector<Piece> pieces = termTexts(text, settings);
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const int number = static_cast<int>(i) + 1;
+        const std::string shown(pieces[i].text);
         if (number > kCapacity) {
-            return Result::failure({number, std::string(pieces[i]), "a signal holds at most 1001 terms"});
+            return Result::failure({number, shown, "a signal holds at most 1001 terms"});
         }
-        auto term = readTerm(pieces[i], settings);
+        auto term = readTerm(pieces[i].negated ? TextLines::trimmed(pieces[i].text.substr(1)) : pieces[i].text, settings);
         if (!term) {
-            return Result::failure({number, std::string(pieces[i]), term.error()});
+            return Result::failure({number, shown, term.error()});
         }
+        if (pieces[i].negated) term.value().magnitude = -term.value().magnitude;
         terms.push_back(term.value());
     }
     return terms;
@@ -112,7 +155,7 @@ Result readEquation(std::string_view text, const NumberText::NumberSettings& set
 
 std::string describe(const ReadError& error)
 {
-    return "Term " + std::to_string(error.term) + " (\"" + error.text + "\"): " + error.reason + ".";
+    return "Term " + std::to_string(error.term) + " (" + quotedInput(error.text) + "): " + error.reason + ".";
 }
 
 }  // namespace EquationReader

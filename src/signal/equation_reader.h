@@ -9,8 +9,9 @@
 
 // Reads an equation text back into its terms: the inverse of printOut::printEquation under the
 // same regional settings ("1 + 2COS(2πn/4) + 1SIN(2πn/8)"; an empty text has no terms). A DC term's
-// period is not part of the text and reads as 0. Blanks around terms and the function names' case
-// are not held against a text edited by hand.
+// period is not part of the text and reads as 0. A text typed by hand may join terms by "+" with or
+// without blanks, and by "-", which is then the sign of the next magnitude ("2COS(2πn/4) - 1" is
+// 2COS(2πn/4) + -1); blanks around terms and the function names' case (ASCII) are not held against it.
 namespace EquationReader {
 
 struct ReadError {

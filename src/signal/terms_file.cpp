@@ -1,9 +1,9 @@
 #include "signal/terms_file.h"
 
-#include <algorithm>
-#include <cctype>
 #include <vector>
 
+#include "core/quoted_input.h"
+#include "signal/box_texts.h"
 #include "signal/text_lines.h"
 
 namespace TermsFile {
@@ -13,11 +13,14 @@ using NumberText::ParseError;
 
 constexpr const char* kHeading = "# Karvex Fourier Analysis terms file";
 
-std::string lowered(std::string_view text)
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+using TextLines::asciiLowered;
+
+// The line without a "#" comment: no number or kind holds a "#".
+std::string_view withoutComment(std::string_view line)
 {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
-    return out;
+    return TextLines::trimmed(line.substr(0, line.find('#')));
 }
 
 std::vector<std::string_view> fields(std::string_view text)
@@ -36,10 +39,21 @@ Expected<double, std::string> number(const char* what, std::string_view text, co
     const auto value = NumberText::parseDouble(text, settings);
     if (!value) {
         return Expected<double, std::string>::failure(
-            std::string("the ") + what + " \"" + std::string(text) + "\"" +
+            std::string("the ") + what + " " + quotedInput(text) +
             (value.error() == ParseError::outOfRange ? " is too large or too small" : " is not a number"));
     }
     return *value;
+}
+
+// Why the analysis would refuse the text of the samples: or fs: line, or nothing.
+std::string boxProblem(std::string_view key, std::string_view text, const NumberText::NumberSettings& settings)
+{
+    if (key == "samples") {
+        const auto n = BoxTexts::readNoOfSample(text, settings);
+        return n ? std::string() : n.error();
+    }
+    const auto fs = BoxTexts::readSamplingFrequency(text, settings);
+    return fs ? std::string() : fs.error();
 }
 
 }  // namespace
@@ -48,7 +62,7 @@ Expected<Terms::Term, std::string> readTerm(std::string_view text, const NumberT
 {
     using Result = Expected<Terms::Term, std::string>;
     const std::vector<std::string_view> parts = fields(TextLines::trimmed(text));
-    const std::string kind = lowered(parts[0]);
+    const std::string kind = asciiLowered(parts[0]);
     Terms::Term term;
     if (kind == "cos" || kind == "sin") {
         term.functionCode = kind == "cos" ? kCos : kSin;
@@ -61,7 +75,7 @@ Expected<Terms::Term, std::string> readTerm(std::string_view text, const NumberT
             return Result::failure("a dc term reads dc:magnitude or dc:magnitude:period");
         }
     } else {
-        return Result::failure("\"" + std::string(parts[0]) + "\" is not a kind of term (cos, sin or dc)");
+        return Result::failure(quotedInput(parts[0]) + " is not a kind of term (cos, sin or dc)");
     }
     const auto magnitude = number("magnitude", parts[1], settings);
     if (!magnitude) return Result::failure(magnitude.error());
@@ -77,6 +91,7 @@ Expected<Terms::Term, std::string> readTerm(std::string_view text, const NumberT
 Expected<SignalFile, ReadError> readTermsFile(std::string_view bytes, const NumberText::NumberSettings& settings)
 {
     using Result = Expected<SignalFile, ReadError>;
+    if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
     if (const int line = TextLines::firstLineNotText(bytes); line != 0) {
         return Result::failure({line, "this is not text (a NUL byte or bytes that are not UTF-8)"});
     }
@@ -84,16 +99,22 @@ Expected<SignalFile, ReadError> readTermsFile(std::string_view bytes, const Numb
     const std::vector<std::string_view> lines = TextLines::splitLines(bytes);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const int number = static_cast<int>(i) + 1;
-        const std::string_view line = TextLines::trimmed(lines[i]);
-        if (line.empty() || line.front() == '#') continue;
+        const std::string_view line = withoutComment(lines[i]);
+        if (line.empty()) continue;
         const std::size_t colon = line.find(':');
-        const std::string key = lowered(TextLines::trimmed(line.substr(0, colon)));
+        const std::string key = asciiLowered(TextLines::trimmed(line.substr(0, colon)));
         if (key == "samples" || key == "fs") {
             std::optional<std::string>& box = key == "samples" ? file.noOfSample : file.samplingFrequency;
             if (box) {
                 return Result::failure({number, key + ": is given twice"});
             }
-            box = std::string(colon == std::string_view::npos ? std::string_view{} : TextLines::trimmed(line.substr(colon + 1)));
+            const std::string_view text =
+                colon == std::string_view::npos ? std::string_view{} : TextLines::trimmed(line.substr(colon + 1));
+            // Read as the analysis reads its box, so that a file either program opens is one it can run.
+            if (const std::string problem = boxProblem(key, text, settings); !problem.empty()) {
+                return Result::failure({number, problem});
+            }
+            box = std::string(text);
             continue;
         }
         auto term = readTerm(line, settings);
@@ -104,6 +125,24 @@ Expected<SignalFile, ReadError> readTermsFile(std::string_view bytes, const Numb
             return Result::failure({number, "a signal holds at most 1001 terms"});
         }
         file.terms.push_back(term.value());
+    }
+    if (file.terms.empty()) {
+        return Result::failure({0, "the file holds no terms"});
+    }
+    return file;
+}
+
+SignalFile withBoxTextsIn(SignalFile file, const NumberText::NumberSettings& read,
+                          const NumberText::NumberSettings& own)
+{
+    if (read.decimalSeparator == own.decimalSeparator) {
+        return file;  // read in the user's own form: the texts stay as written
+    }
+    for (std::optional<std::string>* box : {&file.noOfSample, &file.samplingFrequency}) {
+        if (!*box) continue;
+        if (const auto value = NumberText::parseDouble(**box, read)) {
+            *box = NumberText::exactText(*value, own.decimalSeparator);
+        }
     }
     return file;
 }

@@ -17,8 +17,9 @@
 //   samples:20       (optional: the text of the N box)
 //   fs:5             (optional: the text of the fs box)
 //
-// Blank lines and lines starting with "#" are skipped; kinds and keys are read without regard to
-// case; lines may end in LF or CR LF.
+// A byte order mark at the start, blank lines and "#" comments (whole lines or after a term) are
+// skipped; kinds and keys are read without regard to case, in ASCII; lines may end in LF or CR LF.
+// The samples: and fs: texts are checked as the analysis checks its boxes.
 namespace TermsFile {
 
 struct SignalFile {
@@ -38,8 +39,15 @@ struct ReadError {
 Expected<Terms::Term, std::string> readTerm(std::string_view text, const NumberText::NumberSettings& settings);
 
 // The whole file. Refuses text that is not UTF-8 or holds NUL bytes, unreadable lines, more than
-// 1001 terms and numbers out of range, naming the line.
+// 1001 terms, numbers out of range and samples: or fs: texts an analysis would refuse, naming the
+// line, and a file without terms.
 Expected<SignalFile, ReadError> readTermsFile(std::string_view bytes, const NumberText::NumberSettings& settings);
+
+// A file read in other settings (the other decimal form) with its samples: and fs: texts rewritten
+// in own, for boxes that read in own: "7,5" becomes "7.5". Read with own's decimal separator, the
+// texts stay as written.
+SignalFile withBoxTextsIn(SignalFile file, const NumberText::NumberSettings& read,
+                          const NumberText::NumberSettings& own);
 
 // The file's text: the program's comment line, one line a term, then samples: and fs: where set.
 // Numbers are written in full (the shortest text that reads back to the same double) with the

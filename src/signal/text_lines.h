@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,6 +15,10 @@ int firstLineNotText(std::string_view bytes);
 // The lines split at LF, each without its LF; a last line without LF counts too, an empty tail
 // does not.
 std::vector<std::string_view> splitLines(std::string_view text);
+
+// The text with A to Z lowered and every other byte as it is: kinds and keys compare alike under
+// any regional settings (a Turkish "I" lowered by the C library's rules stays "I").
+std::string asciiLowered(std::string_view text);
 
 // Without blanks (spaces, tabs, CR and LF) at either end.
 std::string_view trimmed(std::string_view text);

@@ -10,6 +10,7 @@
 
 #include "plot/plot_geometry.h"
 #include "window/plot/line_element.h"
+#include "window/message_box.h"
 #include "window/messages.h"
 #include "window/plot/plot_reader.h"
 #include "window/plot/plot_surface.h"
@@ -34,9 +35,7 @@ frmMain::frmMain(NumberText::NumberSettings settings, QString resultDirectory, Q
     setCentralWidget(scroll);
 
     messageHook_ = [this](QMessageBox::Icon icon, const QString& title, const QString& text) {
-        QMessageBox box(icon, title, text, QMessageBox::Ok, this);
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
+        MessageBox::show(this, icon, title, text);
     };
     fileNameHook_ = [this](const FileRequest& request) { return askForFileName(this, request); };
     plotReader_ = new PlotReader(c_.picResponse, settings_,

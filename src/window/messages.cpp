@@ -2,6 +2,8 @@
 
 #include <QDir>
 
+#include "core/quoted_input.h"
+
 namespace Messages {
 namespace {
 
@@ -32,7 +34,7 @@ QString fieldProblem(const QString& field, const QString& text, NumberText::Pars
 {
     const QString why = error == NumberText::ParseError::outOfRange ? QStringLiteral("is too large or too small")
                                                                     : QStringLiteral("is not a number");
-    return QStringLiteral("%1: \"%2\" %3.").arg(field, text, why);
+    return QStringLiteral("%1: %2 %3.").arg(field, QString::fromStdString(quotedInput(text.toStdString())), why);
 }
 
 QString tableFull()
@@ -68,12 +70,29 @@ QString plotProblem(Draw::PlotOutcome outcome)
     case Draw::PlotOutcome::zeroSamplingFrequency:
         return QStringLiteral("There is no plot: at a sampling frequency of 0 Hz the bars have no spacing.");
     case Draw::PlotOutcome::stepOutOfRange:
-        return QStringLiteral("There is no plot: at this sampling frequency the bars would lie too far apart "
-                              "(500 / fs must lie between -32768 and 32767 twips).");
+        return QStringLiteral("There is no plot: at this sampling frequency the bars would lie outside the plot; "
+                              "choose a larger fs.");
     case Draw::PlotOutcome::countOutOfRange:
         return QStringLiteral("There is no plot: the number of values lies outside 0 to 1001.");
     }
     return {};
+}
+
+QString noTermsToSave()
+{
+    return QStringLiteral("The signal has no terms to save; add a term first.");
+}
+
+QString severalFilesDropped()
+{
+    return QStringLiteral("One file is opened at a time; none of the dropped files was opened.");
+}
+
+QString readInOtherForm(const QString& path, const NumberText::NumberSettings& used)
+{
+    return QStringLiteral("The signal in %1 was %2: its numbers are not written in this desktop's regional "
+                          "settings.")
+        .arg(QDir::toNativeSeparators(path), QString::fromStdString(NumberText::otherFormNote(used)));
 }
 
 QString resultFileTip(const std::filesystem::path& file, const QString& programFolder)
@@ -91,8 +110,10 @@ QString fallbackNotice(const std::filesystem::path& file, const QString& program
 
 QString fallbackWriteFailure(const ResultFile::WriteFailure& failure, const QString& programFolder)
 {
-    return writeFailure(failure) + QStringLiteral(" They went there because ") + unwritableFolder(programFolder) +
-           '.';
+    QString why = unwritableFolder(programFolder);
+    why[0] = why[0].toUpper();
+    return QStringLiteral("%1, and the results could not be written to %2 either: %3.")
+        .arg(why, shownPath(failure.path), QString::fromStdString(failure.reason));
 }
 
 }  // namespace Messages

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "plot/draw.h"
+#include "numbers/either_form.h"
 #include "numbers/number_text.h"
 #include "results/result_file.h"
 
@@ -14,7 +15,7 @@ inline const QString kTitle = QStringLiteral("Karvex");
 
 QString aboutText();
 
-// A box that does not hold a number: which box, what it holds and why it is not taken.
+// A box that does not hold a number: which box, what it holds (cut short) and why it is not taken.
 QString fieldProblem(const QString& field, const QString& text, NumberText::ParseError error);
 QString tableFull();
 QString writeFailure(const ResultFile::WriteFailure& failure);
@@ -23,6 +24,10 @@ QString writeFailure(const ResultFile::WriteFailure& failure);
 QString couldNotWrite(const QString& what, const FileWriter::WriteFailure& failure);
 QString couldNotRead(const QString& what, const QString& path, const QString& reason);
 QString plotProblem(Draw::PlotOutcome outcome);
+// Ctrl+S with an empty table, a drop of several files, a signal file read in the other decimal form.
+QString noTermsToSave();
+QString severalFilesDropped();
+QString readInOtherForm(const QString& path, const NumberText::NumberSettings& used);
 
 // The result file outside the program's folder, which cannot be written: the tooltip of Label7
 // (programFolder empty when the file stays in the program's folder), the one notice of a session,

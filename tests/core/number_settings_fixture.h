@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <clocale>
 #include <string>
+#include <vector>
 
 #include "numbers/number_text.h"
 
@@ -30,6 +32,35 @@ inline NumberSettings french()
     s.groupSeparator = "\u202f";
     return s;
 }
+
+// Turkish: written like German; its dotted and dotless i are what trip a locale's case rules.
+inline NumberSettings turkish() { return german(); }
+
+// The four settings each rule of typed, pasted and file input is tried in.
+struct NamedSettings {
+    const char* name;
+    NumberSettings settings;
+};
+inline std::vector<NamedSettings> fourSettings()
+{
+    return {{"en_US", english()}, {"de_DE", german()}, {"fr_FR", french()}, {"tr_TR", turkish()}};
+}
+
+// The C library's character classes set to Turkish while it lives, where the system has the locale
+// (the core tests are given one of their own through LOCPATH): there tolower('I') is not 'i'.
+class TurkishCharacterClasses {
+public:
+    TurkishCharacterClasses() : before_(std::setlocale(LC_CTYPE, nullptr))
+    {
+        active_ = std::setlocale(LC_CTYPE, "tr_TR.UTF-8") != nullptr;
+    }
+    ~TurkishCharacterClasses() { std::setlocale(LC_CTYPE, before_.c_str()); }
+    bool active() const { return active_; }
+
+private:
+    std::string before_;
+    bool active_ = false;
+};
 
 // Indian grouping: three digits, then twos, and negatives in parentheses.
 inline NumberSettings indianParentheses()

@@ -120,6 +120,11 @@ TEST(ParseDouble, AcceptedForms)
         {"1\u202f234,5", french(), 1234.5}, {"(2.00)", indianParentheses(), -2},
         {"12,34,567.5", indianParentheses(), 1234567.5}, {".25-", noLeadingZeroTrailingMinus(), -0.25},
         {"-3", indianParentheses(), -3},
+        // Pasted from a spreadsheet cell or typed on a French keyboard.
+        {"10\n", english(), 10}, {"\r\n 10\r\n", english(), 10}, {"2,5\n", german(), 2.5},
+        {"1.234,5\r\n", turkish(), 1234.5}, {"1 000", french(), 1000}, {"1\u00a0000,5", french(), 1000.5},
+        {"1\u202f000", french(), 1000}, {"12 345 678", french(), 12345678},
+        {"\t1 000,5\r\n", french(), 1000.5},
     };
     for (const auto& c : cases) {
         const auto r = parseDouble(c.text, c.settings);
@@ -147,6 +152,10 @@ TEST(ParseDouble, RefusedForms)
         {"(-2)", indianParentheses(), ParseError::notANumber}, {"+", english(), ParseError::notANumber},
         {".", english(), ParseError::notANumber}, {"1e400", english(), ParseError::outOfRange},
         {"-1e400", english(), ParseError::outOfRange},
+        {"1\n0", english(), ParseError::notANumber}, {"1 000", english(), ParseError::notANumber},
+        {"1  000", french(), ParseError::notANumber}, {"1 00", french(), ParseError::notANumber},
+        {"1\t000", french(), ParseError::notANumber}, {"1 000", german(), ParseError::notANumber},
+        {"\u00a010", french(), ParseError::notANumber},
     };
     for (const auto& c : cases) {
         const auto r = parseDouble(c.text, c.settings);

@@ -57,6 +57,13 @@ TEST(PlotDescription, KeepsTheBarsInView)
     EXPECT_EQ(leftward.barCount, 144);
 
     EXPECT_EQ(plot(Mode::time, filled(1, 0), 0, 0, 5).barCount, 0);
+    // Plots that show nothing have no bars to find; bars of 0 spread out, or stacked ones of a
+    // height, still do.
+    EXPECT_EQ(plot(Mode::frequency, filled(0, 1000), 1000, 0, 25).barCount, 0);
+    EXPECT_EQ(plot(Mode::time, filled(0, 1001), 1001, 1001, 5000).barCount, 0);
+    EXPECT_EQ(plot(Mode::time, filled(0, 20), 20, 20, 5).barCount, 20);
+    EXPECT_EQ(plot(Mode::time, filled(1, 1001), 1001, 1001, 5000).barCount, 1001);
+    EXPECT_EQ(plot(Mode::frequency, filled(0, 1000), 1000, 24, 25).barCount, 711);
     EXPECT_FALSE(PlotDescription::describe(Mode::time, filled(1, 4), 4, 4, 0, english(), kWidth, kHeight));
 }
 
@@ -73,6 +80,7 @@ TEST(PlotDescription, PositionToNearestBar)
     const Description stacked = plot(Mode::time, filled(1, 1001), 1001, 1001, 5000);   // all at 720
     const Description leftward = plot(Mode::time, filled(1, 1001), 1001, 1001, -100);  // 715, 710, ...
     const Description empty = plot(Mode::time, filled(1, 0), 0, 0, 5);
+    const Description time5Hz = plot(Mode::time, filled(1, 20), 20, 20, 5);  // 100 twips apart from 820
     const Case cases[] = {
         {"on a bar", spectrum, 860, 6},
         {"just short of half a step", spectrum, 869, 6},
@@ -88,6 +96,11 @@ TEST(PlotDescription, PositionToNearestBar)
         {"leftward", leftward, 700, 3},
         {"leftward, right of the axis", leftward, 800, std::nullopt},
         {"no bars", empty, 740, std::nullopt},
+        {"exactly at the reach", spectrum, 740 - 3 * kPixel, 0},
+        {"just beyond the reach", spectrum, 740 - 3 * kPixel - 0.01, std::nullopt},
+        {"exactly half a wide step", time5Hz, 1170, 4},
+        {"at half a wide step left of the first", time5Hz, 770, 0},
+        {"just beyond half a wide step", time5Hz, 769.99, std::nullopt},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(PlotDescription::barAt(c.plot, c.x, 3 * kPixel), c.bar) << c.name;
@@ -105,6 +118,8 @@ TEST(PlotDescription, Readouts)
     const Description stacked = plot(Mode::time, filled(1, 1001), 1001, 1001, 5000);
     const Description leftward = plot(Mode::time, filled(-1, 1001), 1001, 1001, -100);
     const Description noValues = plot(Mode::frequency, filled(0, 1000), 1000, 0, 25);
+    const Description thirds = plot(Mode::time, filled(1, 20), 20, 20, 3);
+    const Description elevenHz = plot(Mode::frequency, filled(0, 1000), 1000, 24, 11);
     struct Case {
         const Description* plot;
         int bar;
@@ -125,16 +140,27 @@ TEST(PlotDescription, Readouts)
         {&stacked, 0, english(), "n = 0   x[0] = 1.00   t = 0 s   (1001 bars at this place)"},
         {&leftward, 2, english(), "n = 2   x[2] = -1.00   t = -0.02 s"},
         {&noValues, 3, english(), "k = 3   F[3] = 0.00"},
+        // Times and frequencies to six significant digits, in each of the four settings.
+        {&elevenHz, 1, english(), "k = 1   F[1] = 0.00   f = 0.458333 Hz"},
+        {&elevenHz, 1, german(), "k = 1   F[1] = 0,00   f = 0,458333 Hz"},
+        {&elevenHz, 1, fixtures::french(), "k = 1   F[1] = 0,00   f = 0,458333 Hz"},
+        {&elevenHz, 1, fixtures::turkish(), "k = 1   F[1] = 0,00   f = 0,458333 Hz"},
+        {&elevenHz, 13, english(), "k = 13   F[13] = 0.00   f = 5.95833 Hz   mirror of k' = 11 at f = -5.04167 Hz"},
+        {&thirds, 1, english(), "n = 1   x[1] = 1.00   t = 0.333333 s"},
+        {&thirds, 2, german(), "n = 2   x[2] = 1,00   t = 0,666667 s"},
+        // Two or more periods out a bar still repeats the one of its remainder.
+        {&elevenHz, 50, english(), "k = 50   F[50] = 0.00   f = 22.9167 Hz   repeats F[2] (every 24 bins = fs)"},
+        {&elevenHz, 48, english(), "k = 48   F[48] = 0.00   f = 22 Hz   repeats F[0] (every 24 bins = fs)"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(PlotDescription::readout(*c.plot, c.bar, c.settings), c.text);
     }
 }
 
-std::vector<std::pair<double, std::string>> marks(const Description& plot)
+std::vector<std::pair<double, std::string>> marks(const Description& plot, double minimumGap = 0.0)
 {
     std::vector<std::pair<double, std::string>> out;
-    for (const PlotOverlays::Mark& mark : PlotOverlays::aliasingMarks(plot)) {
+    for (const PlotOverlays::Mark& mark : PlotOverlays::aliasingMarks(plot, minimumGap)) {
         out.emplace_back(mark.x, mark.caption);
     }
     return out;
@@ -163,6 +189,50 @@ TEST(AliasingMarks, AtHalfAndWholeMultiplesOfN)
 
     EXPECT_TRUE(marks(plot(Mode::frequency, filled(0, 1000), 1000, 0, 25)).empty());
     EXPECT_TRUE(marks(plot(Mode::time, filled(1, 600), 600, 600, 25)).empty());
+
+    // The last bar in view (k = 710) standing on fs gets its mark.
+    const Marks onTheLast = marks(plot(Mode::frequency, filled(1, 1000), 1000, 710, 25));
+    ASSERT_EQ(onTheLast.size(), 2u);
+    EXPECT_EQ(onTheLast[1], (std::pair<double, std::string>{720 + 711 * 20, "fs"}));
+}
+
+// Marks closer than the gap are thinned to every m-th, the first m that keeps them the gap apart.
+TEST(AliasingMarks, CloserThanTheGapEveryMthOnly)
+{
+    using Marks = std::vector<std::pair<double, std::string>>;
+    const double gap = 6 * kPixel;  // 90 twips
+    // N = 1 at fs = 100: a mark every half bar, 2.5 twips apart; m = 36 keeps them 90 twips apart.
+    const Marks everyHalf = marks(plot(Mode::frequency, filled(1, 1000), 1000, 1, 100), gap);
+    ASSERT_FALSE(everyHalf.empty());
+    EXPECT_EQ(everyHalf[0], (std::pair<double, std::string>{720 + 19 * 5, "18fs"}));
+    EXPECT_EQ(everyHalf[1].second, "36fs");
+    for (std::size_t i = 1; i < everyHalf.size(); ++i) {
+        EXPECT_EQ(everyHalf[i].first - everyHalf[i - 1].first, 90.0);
+    }
+    EXPECT_EQ(everyHalf.size(), 55u);  // k = 18 .. 990 of bars 0 .. 999
+    // Just far enough apart: none left out. N = 36 at fs = 100 puts them exactly 90 twips apart.
+    EXPECT_EQ(marks(plot(Mode::frequency, filled(1, 1000), 1000, 36, 100), gap),
+              marks(plot(Mode::frequency, filled(1, 1000), 1000, 36, 100)));
+    // N = 35: 87.5 twips apart, so every second: fs, 2fs, ...
+    const Marks second = marks(plot(Mode::frequency, filled(1, 1000), 1000, 35, 100), gap);
+    ASSERT_GE(second.size(), 2u);
+    EXPECT_EQ(second[0].second, "fs");
+    EXPECT_EQ(second[1].second, "2fs");
+    // Bars all at one place: one mark.
+    EXPECT_EQ(marks(plot(Mode::frequency, filled(1, 1000), 1000, 4, 5000), gap).size(), 1u);
+}
+
+TEST(AliasingMarks, CaptionsOnlyWhereTheyDoNotTouch)
+{
+    const std::vector<double> x = {0, 10, 20, 30, 40, 95};
+    const std::vector<double> widths = {12, 12, 12, 12, 12, 12};
+    // Offset 3, gap 6: 3..15 shown, then free from 21; 13 no; 23..35 shown; 33 no; 43..55 shown;
+    // 98..110 runs past 100.
+    EXPECT_EQ(PlotOverlays::shownCaptions(x, widths, 100, 3, 6), (std::vector<bool>{true, false, true, false, true, false}));
+    // Touching exactly is allowed at the gap, not closer.
+    EXPECT_EQ(PlotOverlays::shownCaptions({0, 18}, {12, 12}, 100, 3, 6), (std::vector<bool>{true, true}));
+    EXPECT_EQ(PlotOverlays::shownCaptions({0, 17.5}, {12, 12}, 100, 3, 6), (std::vector<bool>{true, false}));
+    EXPECT_EQ(PlotOverlays::shownCaptions({-5, 0}, {12, 12}, 100, 3, 6), (std::vector<bool>{false, true}));
 }
 
 TermArray terms(std::initializer_list<std::array<double, 3>> list)  // magnitude, code, period

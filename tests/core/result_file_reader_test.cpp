@@ -40,6 +40,8 @@ TEST(ResultFileReader, NamesTheLineThatBreaksTheLayout)
         {"too short", "Equation : 1\r\n", 2},
         {"not text", std::string("Equation : 1\r\n\0\r\n", 17), 2},
         {"empty", "", 1},
+        {"a CR of its own", "Equation : 1\r\nsampling Frequency: 5\r\nNo of sample : 1\r\n 4.00\r , 4.00\r\n", 4},
+        {"a CR of its own in the header", "Equation : 1\rx\r\nsampling Frequency: 5\r\nNo of sample : 1\r\n", 1},
     };
     for (const BadFile& c : cases) {
         const auto read = readResultFile(c.bytes);

@@ -26,6 +26,7 @@ struct ChoiceCase {
     bool documentsWritable;
     bool homeWritable;
     Place expected;
+    bool noHome = false;  // the system names no home folder
 };
 
 void PrintTo(const ChoiceCase& c, std::ostream* out) { *out << c.name; }
@@ -65,7 +66,8 @@ TEST_P(DirectoryChoice, TakesTheFirstFolderThatCanBeWritten)
         return !readOnly.contains(folder) && ResultLocation::canCreateFilesIn(folder);
     };
 
-    const ResultLocation::Choice choice = ResultLocation::chooseDirectory({program, documents, home}, canWrite);
+    const ResultLocation::Choice choice =
+        ResultLocation::chooseDirectory({program, documents, c.noHome ? fs::path() : home}, canWrite);
 
     const fs::path expected = c.expected == Place::programDirectory     ? program
                               : c.expected == Place::documentsDirectory ? documents
@@ -93,7 +95,12 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"read-only documents folder", false, Documents::present, false, true, Place::homeDirectory},
         ChoiceCase{"no documents folder", false, Documents::none, true, true, Place::homeDirectory},
         // The write then fails and names the last fallback.
-        ChoiceCase{"nothing can be written", false, Documents::present, false, false, Place::homeDirectory}),
+        ChoiceCase{"nothing can be written", false, Documents::present, false, false, Place::homeDirectory},
+        ChoiceCase{"no home folder", false, Documents::present, true, false, Place::documentsDirectory, true},
+        ChoiceCase{"no home folder, nothing can be written", false, Documents::present, false, false,
+                   Place::documentsDirectory, true},
+        ChoiceCase{"no home folder and no documents folder", false, Documents::none, false, false,
+                   Place::programDirectory, true}),
     [](const auto& info) {
         std::string name = info.param.name;
         for (char& ch : name) {

@@ -1,7 +1,10 @@
 #include <ostream>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QTest>
 
+#include "../core/number_settings_fixture.h"
 #include "window_fixture.h"
 
 namespace {
@@ -46,7 +49,10 @@ INSTANTIATE_TEST_SUITE_P(
                       AddCase{"2", "", {"Period (sec): \"\" is not a number."}},
                       AddCase{"1e999", "4", {"Magnitude: \"1e999\" is too large or too small."}},
                       AddCase{"2,5.1", "x", {"Magnitude: \"2,5.1\" is not a number.",
-                                             "Period (sec): \"x\" is not a number."}}));
+                                             "Period (sec): \"x\" is not a number."}},
+                      // A long text is quoted cut short.
+                      AddCase{"abcdefghijabcdefghijabcdefghijabcdefghijabcdefghij", "4",
+                              {"Magnitude: \"abcdefghijabcdefghijabcdefghijabcdefghij…\" is not a number."}}));
 
 TEST_F(BadInput, AddToAFullTableIsRefused)
 {
@@ -154,6 +160,42 @@ TEST_F(BadInput, UnwritableResultFileStillLoadsTheSample)
     EXPECT_TRUE(messages_[0].text.contains(QDir::toNativeSeparators(resultPath())));
 }
 
+// Numbers as a spreadsheet cell pastes them (a line break after) and as a keyboard of each of the
+// four settings types them: every box takes them.
+TEST_F(BadInput, PastedAndTypedNumbersAreTakenInEachSettings)
+{
+    for (const auto& [name, settings] : fixtures::fourSettings()) {
+        openWindow(dir_.path(), settings);
+        const QString d = QString::fromStdString(settings.decimalSeparator);
+        const bool spaceGroups = settings.groupSeparator == "\u202f";
+        const QString thousand = spaceGroups ? QStringLiteral("1 000") : "1" + QString::fromStdString(settings.groupSeparator) + "000";
+        control<QLineEdit>("txtMagnitude")->setText(thousand + "\r\n");
+        control<QLineEdit>("txtPeriod")->setText(" 4" + d + "5\n");
+        click("cmdAdd");
+        if (spaceGroups) {
+            control<QLineEdit>("txtMagnitude")->setText(QString::fromUtf8("2\u00a0000\n"));
+            click("cmdAdd");
+        }
+        control<QLineEdit>("txtNoOfSample")->setText("10\n");
+        control<QLineEdit>("txtSamplingFrequency")->setText("2" + d + "5\r\n");
+        click("cmdTimeDomain");
+        EXPECT_TRUE(messages_.empty()) << name << ": " << (messages_.empty() ? "" : messages_[0].text.toStdString());
+        ASSERT_EQ(state().inputTerm, spaceGroups ? 2 : 1) << name;
+        EXPECT_EQ(state().inputArray[kMagnitudeRow][0], 1000) << name;
+        EXPECT_EQ(state().inputArray[kPeriodRow][0], 4.5) << name;
+        if (spaceGroups) EXPECT_EQ(state().inputArray[kMagnitudeRow][1], 2000) << name;
+        EXPECT_EQ(state().noOfSample, 10) << name;
+        EXPECT_EQ(state().samplingFrequency, 2.5) << name;
+        // The header keeps each box on its line, so that the file opens again.
+        const std::optional<QByteArray> file = resultFile();
+        ASSERT_TRUE(file.has_value()) << name;
+        EXPECT_TRUE(file->contains(("\r\nsampling Frequency: 2" + d + "5\r\nNo of sample : 10\r\n").toUtf8())) << name;
+        answerFileDialog(resultPath());
+        QTest::keyClick(control<QWidget>("txtEquation"), Qt::Key_O, Qt::ControlModifier);
+        EXPECT_TRUE(messages_.empty()) << name << ": " << (messages_.empty() ? "" : messages_[0].text.toStdString());
+    }
+}
+
 struct PlotCase {
     const char* samplingFrequency;
     const char* option;
@@ -187,6 +229,7 @@ TEST_P(ImpossiblePlot, StillListsAndWritesAndSaysWhy)
 
 INSTANTIATE_TEST_SUITE_P(NoPlot, ImpossiblePlot,
                          ::testing::Values(PlotCase{"0", "optFunction2", "0 Hz"},
-                                           PlotCase{"0.001", "optFunction0", "too far apart"}));
+                                           PlotCase{"0.001", "optFunction0", "the bars would lie outside the plot; choose a larger fs."},
+                                           PlotCase{"-0.001", "optFunction2", "choose a larger fs."}));
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "analysis/analysis_run.h"
 #include "../core/sample_fixture.h"
+#include "../core/number_settings_fixture.h"
 #include "cli_fixture.h"
 #include "results/print_out.h"
 #include "results/spectrum_columns.h"
@@ -55,6 +56,12 @@ TEST_P(RefusedArguments, SayWhyInOneLineExitTwoAndLeaveTheFilesAlone)
         return text;
     }());
     QDir(dir_.path()).mkpath(QStringLiteral("blocked/ txtDFT.txt/inside"));
+    // Terms files the window refuses too, kept apart from the files counted below.
+    QDir(dir_.path()).mkpath(QStringLiteral("files"));
+    writeBytes(local(path("files/large-n.terms")), "cos:2:4\nsamples:5000\n");
+    writeBytes(local(path("files/bad-fs.terms")), "cos:2:4\nfs:abc\n");
+    writeBytes(local(path("files/empty.terms")), "");
+    writeBytes(local(path("files/no-terms.terms")), "\xEF\xBB\xBF# N only\nsamples:8\n");
 
     QStringList arguments;
     for (const QString& a : c.arguments) arguments << QString(a).replace(QLatin1String("{dir}"), dir_.path());
@@ -136,7 +143,24 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"N twice", {"--sample", "1", "--time", "--samples", "4", "--samples", "5"}, "--samples"},
         RefusedCase{"an unknown locale", {"--sample", "1", "--time", "--locale", "xx_nowhere"},
                     "--locale \"xx_nowhere\""},
-        RefusedCase{"a check with terms", {"--check", "{dir}/ txtDFT.txt", "--term", "dc:1"}, "--term"}),
+        RefusedCase{"a check with terms", {"--check", "{dir}/ txtDFT.txt", "--term", "dc:1"}, "--term"},
+        RefusedCase{"a check with a value table", {"--check", "{dir}/ txtDFT.txt", "--csv", "{dir}/x.csv"},
+                    "cannot go with --check."},
+        RefusedCase{"a check with N", {"--check", "{dir}/ txtDFT.txt", "--samples", "4"},
+                    "--samples cannot go with --check."},
+        RefusedCase{"a check with a listing", {"--check", "{dir}/ txtDFT.txt", "--time"},
+                    "--time cannot go with --check."},
+        RefusedCase{"N above 1001 in a terms file", {"--terms-file", "{dir}/files/large-n.terms", "--fs", "5", "--time"},
+                    "large-n.terms\": Line 2: No of Sample: \"5000\" is outside 0 to 1001."},
+        RefusedCase{"fs not a number in a terms file", {"--terms-file", "{dir}/files/bad-fs.terms", "--samples", "4",
+                                                        "--time"},
+                    "bad-fs.terms\": Line 2: Sampling Frequency (Hz): \"abc\" is not a number."},
+        RefusedCase{"an empty terms file", {"--terms-file", "{dir}/files/empty.terms", "--samples", "4", "--fs", "5",
+                                            "--time"},
+                    "empty.terms\": the file holds no terms."},
+        RefusedCase{"a terms file without terms", {"--sample", "1", "--terms-file", "{dir}/files/no-terms.terms",
+                                                   "--time"},
+                    "no-terms.terms\": the file holds no terms."}),
     [](const ::testing::TestParamInfo<RefusedCase>& info) {
         std::string name;
         for (const char* c = info.param.what; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
@@ -170,6 +194,37 @@ TEST_F(CliTest, TermsFollowTheSampleInTheOrderGivenAndTheLastNAndFsCount)
               "Equation : 1 + 2COS(2πn/4) + 1SIN(2πn/8) + 5 + 3COS(2πn/2) + 1SIN(2πn/3)\r\n"
               "sampling Frequency:  4 \r\n"
               "No of sample : 12");
+}
+
+// The tool reads a terms file as the window does: a byte order mark, comments after terms, any case
+// in ASCII (under Turkish character classes too), its samples: and fs: lines as the run's N and fs
+// when no option gives them, and the other decimal form, which it then names.
+TEST_F(CliTest, ATermsFileGivesTermsNAndFs)
+{
+    const fixtures::TurkishCharacterClasses turkishClasses;
+    struct Case {
+        std::string bytes;
+        QStringList more;  // after --terms-file FILE
+        std::string note;  // on standard error, after the file's name
+        std::string header;
+    };
+    const Case cases[] = {
+        {"\xEF\xBB\xBFSIN:1:4 # the tone\r\nDC:2\nsamples: 8 # N\nFS:10\n", {"--term", "Sin:1:2"}, "",
+         "Equation : 1SIN(2πn/4) + 2 + 1SIN(2πn/2)\r\nsampling Frequency: 10\r\nNo of sample : 8"},
+        {"cos:2,5:4\nsamples:10\nfs:7,5\n", {"--locale", "en_US"}, "read with decimal comma",
+         "Equation : 2.5COS(2πn/4)\r\nsampling Frequency: 7.5\r\nNo of sample : 10"},
+    };
+    for (const Case& c : cases) {
+        writeBytes(local(path("own.terms")), c.bytes);
+        const auto outcome =
+            runCli(QStringList{"--terms-file", path("own.terms"), "--time", "--quiet", "--out", dir_.path()} + c.more);
+        ASSERT_EQ(outcome.status, 0) << outcome.err;
+        EXPECT_EQ(outcome.err, c.note.empty() ? std::string()
+                                              : "karvex-fourier-cli: --terms-file \"" +
+                                                    path("own.terms").toStdString() + "\": " + c.note + ".\n");
+        const std::string file = resultFile();
+        EXPECT_EQ(file.substr(0, file.find("\r\n\r\n")), c.header);
+    }
 }
 
 TEST_F(CliTest, ListsTheSequenceOnStandardOutputUnlessQuiet)

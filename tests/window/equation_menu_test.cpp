@@ -122,7 +122,10 @@ INSTANTIATE_TEST_SUITE_P(
                  {{3, kDc, 0}, {2.5, kSin, 8}, {-1000, kCos, 0.25}}, "3 + 2.5SIN(2πn/8) + -1000COS(2πn/0.25)"},
         EditCase{"German", true, "1,5COS(2πn/0,25) + 2", {{1.5, kCos, 0.25}, {2, kDc, 0}},
                  "1,5COS(2πn/0,25) + 2"},
-        EditCase{"Empty", false, "  ", {}, ""}));
+        EditCase{"Empty", false, "  ", {}, ""},
+        EditCase{"PlusWithoutBlanks", false, "2COS(2πn/4)+1", {{2, kCos, 4}, {1, kDc, 0}}, "2COS(2πn/4) + 1"},
+        EditCase{"MinusBetweenTerms", false, "2COS(2πn/4) - 1", {{2, kCos, 4}, {-1, kDc, 0}}, "2COS(2πn/4) + -1"},
+        EditCase{"GermanMinus", true, "2sin(2πn/4)-1,5", {{2, kSin, 4}, {-1.5, kDc, 0}}, "2SIN(2πn/4) + -1,5"}));
 
 // The same terms keep the results of their run.
 TEST_F(EquationMenu, UseThisEquationOnTheTablesOwnTextKeepsTheResults)
@@ -175,6 +178,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"MagnitudeOutOfRange", "1 + 2COS(2πn/4) + 1E999SIN(2πn/8)",
                 "Term 3 (\"1E999SIN(2πn/8)\"): the magnitude is too large or too small."},
         BadCase{"EmptyTerm", "1 +  + 2COS(2πn/4)", "Term 2 (\"\"): the term is empty."},
-        BadCase{"TooManyTerms", manyTerms(1002), "Term 1002 (\"1\"): a signal holds at most 1001 terms."}));
+        BadCase{"TooManyTerms", manyTerms(1002), "Term 1002 (\"1\"): a signal holds at most 1001 terms."},
+        BadCase{"LongTerm", "1 + " + std::string(3000, '7') + "x",
+                "Term 2 (\"7777777777777777777777777777777777777777…\"): the magnitude is not a number."}));
 
 }  // namespace

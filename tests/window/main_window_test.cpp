@@ -1,10 +1,13 @@
 #include <ostream>
 #include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QTest>
 
+#include "window/message_box.h"
 #include "window/plot/line_element.h"
 #include "window_fixture.h"
 
@@ -151,6 +154,27 @@ INSTANTIATE_TEST_SUITE_P(
                               {"optFunction2", "cmdFrequencyDomain", "txtNoOfSample", "txtSamplingFrequency",
                                "txtResponse", "txtPeriod", "txtMagnitude", "cmdAdd", "cmdTimeDomain",
                                "picResponse", "txtEquation"}}));
+
+// A message box is as wide as its longest line: a line wider than the box would make of it unwrapped
+// is shown on one line, and a long message stays a box of a size to read.
+TEST_F(MainWindow, AMessageBoxIsWideEnoughForItsLongestLine)
+{
+    QMessageBox probe(QMessageBox::Warning, "Karvex", "x", QMessageBox::Ok, window_.get());
+    const QFontMetrics metrics(probe.font());
+    QString line = QStringLiteral("The signal could not be read from");
+    while (metrics.horizontalAdvance(line) < 560) line += QStringLiteral(" /home/student/signals");
+    const QString text = line + QStringLiteral("\n\nA short line.");
+    QMessageBox box(QMessageBox::Warning, "Karvex", text, QMessageBox::Ok, window_.get());
+    box.setTextFormat(Qt::PlainText);
+    MessageBox::fitToLongestLine(box);
+    box.show();
+    QCoreApplication::processEvents();
+    const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_GE(label->width(), QFontMetrics(label->font()).horizontalAdvance(line)) << "the long line is not wrapped";
+    EXPECT_LE(box.width(), box.screen()->availableGeometry().width());
+    EXPECT_LT(box.height(), 300);
+}
 
 TEST_F(MainWindow, OpensWithTheFocusOnTheSelectedOption)
 {

@@ -43,6 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LocaleCase{QLocale::English, QLocale::UnitedStates, false, ".", ",", {3}},
                       LocaleCase{QLocale::German, QLocale::Germany, false, ",", ".", {3}},
                       LocaleCase{QLocale::French, QLocale::France, false, ",", "\u202f", {3}},
+                      LocaleCase{QLocale::Turkish, QLocale::Turkey, false, ",", ".", {3}},
                       LocaleCase{QLocale::English, QLocale::India, false, ".", ",", {3, 2}},
                       LocaleCase{QLocale::English, QLocale::UnitedStates, true, ".", ",", {}}));
 

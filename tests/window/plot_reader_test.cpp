@@ -152,6 +152,31 @@ TEST_F(PlotReaderTest, ImageEntriesNeedADrawnPlot)
     EXPECT_FALSE(entry("mnuPlotSaveImage")->isEnabled());
     entry("mnuPlotSaveImage")->trigger();
     EXPECT_TRUE(fileRequests_.empty());
+
+    // Plots that show nothing: N = 0 in Frequency Domain, and bars all of height 0 at one place.
+    struct NothingShown {
+        const char* magnitude;
+        const char* noOfSample;
+        const char* samplingFrequency;
+        const char* command;
+    };
+    for (const NothingShown& c : {NothingShown{"2", "0", "100", "cmdFrequencyDomain"},
+                                  NothingShown{"0", "20", "1e9", "cmdTimeDomain"}}) {
+        choose(QStringLiteral("mnuClearEquation"));
+        type(QStringLiteral("txtMagnitude"), QLatin1String(c.magnitude));
+        click(QStringLiteral("cmdAdd"));
+        type(QStringLiteral("txtNoOfSample"), QLatin1String(c.noOfSample));
+        type(QStringLiteral("txtSamplingFrequency"), QLatin1String(c.samplingFrequency));
+        click(QLatin1String(c.command));
+        ASSERT_TRUE(messages_.empty()) << c.command << ": " << messages_[0].text.toStdString();
+        EXPECT_FALSE(plotLines().empty()) << c.command << ": the retained bars are drawn as ever";
+        EXPECT_FALSE(entry("mnuPlotCopyImage")->isEnabled()) << c.command;
+        EXPECT_FALSE(entry("mnuPlotSaveImage")->isEnabled()) << c.command;
+        plot()->setFocus();
+        QTest::keyClick(plot(), Qt::Key_Right);
+        EXPECT_FALSE(reader()->cursorBar().has_value()) << c.command << ": no cursor on a plot that shows nothing";
+        EXPECT_TRUE(plot()->accessibleDescription().isEmpty()) << c.command;
+    }
 }
 
 TEST_F(PlotReaderTest, SavedPngIsTwiceThePlotWithTheBarsDark)

@@ -93,11 +93,10 @@ TEST_F(ResultFolder, FallbackThatCannotBeWrittenNamesBothFolders)
         choose("mnuSample1");
         ASSERT_EQ(messages_.size(), static_cast<std::size_t>(run + 1)) << "every failure is reported";
         EXPECT_EQ(messages_.back().icon, QMessageBox::Warning);
-        EXPECT_EQ(messages_.back().text, "The results could not be written to " + native(home()) +
-                                             "/ txtDFT.txt: " + QString::fromLatin1(std::strerror(ENOTDIR)) +
-                                             ". They went there because the "
-                                             "program's folder " +
-                                             native(programFolder()) + " cannot be written.");
+        EXPECT_EQ(messages_.back().text, "The program's folder " + native(programFolder()) +
+                                             " cannot be written, and the results could not be written to " +
+                                             native(home()) + "/ txtDFT.txt either: " +
+                                             QString::fromLatin1(std::strerror(ENOTDIR)) + ".");
     }
     EXPECT_EQ(state().noOfSample, 20) << "the run itself is kept";
 }

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QUrl>
+#include <optional>
 #include <ostream>
 
 #include "../core/number_settings_fixture.h"
@@ -46,12 +47,14 @@ void pressCtrl(QWidget* widget, Qt::Key key)
     QTest::keyClick(widget, key, Qt::ControlModifier);
 }
 
-// A file dragged from a file manager and dropped on widget; the window opens it once the drop is over.
-void dropFile(QWidget* widget, const QString& path)
+// Files dragged from a file manager and dropped on widget; the window takes them once the drop is over.
+void dropFiles(QWidget* widget, const QStringList& paths)
 {
     QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(path)});
-    data.setText(QUrl::fromLocalFile(path).toString());
+    QList<QUrl> urls;
+    for (const QString& path : paths) urls << QUrl::fromLocalFile(path);
+    data.setUrls(urls);
+    data.setText(urls.front().toString());
     const QPoint at = widget->rect().center();
     QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(widget, &enter);
@@ -61,6 +64,8 @@ void dropFile(QWidget* widget, const QString& path)
     EXPECT_TRUE(drop.isAccepted());
     QCoreApplication::processEvents();
 }
+
+void dropFile(QWidget* widget, const QString& path) { dropFiles(widget, {path}); }
 
 // Sample2 with boxes of the user's own, saved, the window emptied and the file opened again: the
 // same table and boxes, and a second save gives the same bytes. A name with spaces and umlauts.
@@ -167,19 +172,20 @@ TEST_F(SignalFiles, ADroppedFileOpens)
 // Ctrl+S reaches the window from every kind of control, and the menu bar's own keys still work.
 TEST_F(SignalFiles, CtrlSIsWindowWide)
 {
+    click("cmdAdd");
     for (const char* name : {"txtEquation", "txtResponse", "txtPeriod", "cmdFrequencyDomain", "optFunction2",
                              "picResponse"}) {
         answerFileDialog(QString());
         pressCtrl(control<QWidget>(name), Qt::Key_S);
     }
     EXPECT_EQ(fileRequests_.size(), 6u);
-    EXPECT_TRUE(text("txtEquation").isEmpty()) << "no key went into a box";
+    EXPECT_EQ(text("txtEquation"), QString::fromUtf8("2COS(2πn/4)")) << "no key went into a box";
     EXPECT_TRUE(text("txtPeriod") == "4");
 }
 
 struct BadFile {
     const char* name;
-    QByteArray bytes;     // written to the file; "" for the missing file
+    std::optional<QByteArray> bytes;  // written to the file; none for the missing file
     bool directory;       // a directory stands at the path
     const char* because;  // what the message says after the path
 };
@@ -198,8 +204,8 @@ TEST_P(OpeningABadFile, SaysWhyAndChangesNothing)
     const QString path = dir_.filePath(QStringLiteral("bad file"));
     if (c.directory) {
         ASSERT_TRUE(QDir().mkpath(path));
-    } else if (!c.bytes.isEmpty()) {
-        writeFile(path, c.bytes);
+    } else if (c.bytes) {
+        writeFile(path, *c.bytes);
     }
     answerFileDialog(path);
     pressCtrl(control<QWidget>("txtEquation"), Qt::Key_O);
@@ -235,8 +241,158 @@ INSTANTIATE_TEST_SUITE_P(
                 "Line 1: Term 2 (\"2COS(2πn/four)\"): the period is not a number."},
         BadFile{"ResultFileCutShort", "Equation : 1\r\nsampling Frequency: 5\r\nNo of", false,
                 "Line 3: the line does not end in CR LF."},
-        BadFile{"Missing", "", false, "No such file or directory."},
-        BadFile{"Directory", "", true, "it is a directory."}));
+        BadFile{"Missing", std::nullopt, false, "No such file or directory."},
+        BadFile{"Directory", std::nullopt, true, "it is a directory."},
+        BadFile{"Empty", "", false, "the file holds no terms."},
+        BadFile{"ByteOrderMarkAlone", "\xEF\xBB\xBF\n", false, "the file holds no terms."},
+        BadFile{"BoxesWithoutTerms", "# N and fs\nsamples:8\nfs:5\n", false, "the file holds no terms."},
+        BadFile{"NAbove1001", "cos:2:4\nsamples:5000\n", false, "Line 2: No of Sample: \"5000\" is outside 0 to 1001."},
+        BadFile{"FsNotANumber", "cos:2:4\nfs:abc\n", false,
+                "Line 2: Sampling Frequency (Hz): \"abc\" is not a number."},
+        BadFile{"ALongLine", "cos:2:4\n" + QByteArray(5'000'000, 'x') + "\n", false,
+                "Line 2: \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx…\" is not a kind of term (cos, sin or dc)."},
+        BadFile{"ResultFileWithABadFs",
+                "Equation : 1\r\nsampling Frequency: abc\r\nNo of sample : 10\r\n\r\n\r\n", false,
+                "Line 2: Sampling Frequency (Hz): \"abc\" is not a number."},
+        BadFile{"ResultFileWithNAbove1001",
+                "Equation : 1\r\nsampling Frequency: 5\r\nNo of sample : 2000\r\n\r\n\r\n", false,
+                "Line 3: No of Sample: \"2000\" is outside 0 to 1001."}));
+
+// Ctrl+S writes only what opens again: boxes an analysis would refuse and an empty table are
+// refused before a file is asked for, with the analysis's message; a pasted line break is dropped.
+struct SaveCase {
+    const char* name;
+    bool terms;
+    QString noOfSample;         // set as a paste sets it
+    QString samplingFrequency;
+    QString message;            // empty: saved
+};
+
+void PrintTo(const SaveCase& c, std::ostream* out) { *out << c.name; }
+
+class SavingBoxes : public WindowTest, public ::testing::WithParamInterface<SaveCase> {};
+
+// In each of the four settings; "{d}" in a box's text stands for the decimal separator.
+TEST_P(SavingBoxes, WritesOnlyWhatOpensAgain)
+{
+    const SaveCase& c = GetParam();
+    for (const auto& [name, settings] : fixtures::fourSettings()) {
+        openWindow(dir_.path(), settings);
+        messages_.clear();
+        fileRequests_.clear();
+        const QString d = QString::fromStdString(settings.decimalSeparator);
+        if (c.terms) click("cmdAdd");
+        control<QLineEdit>("txtNoOfSample")->setText(c.noOfSample);
+        control<QLineEdit>("txtSamplingFrequency")->setText(QString(c.samplingFrequency).replace("{d}", d));
+        const QString path = dir_.filePath(QStringLiteral("saved %1.terms").arg(QLatin1String(name)));
+        answerFileDialog(path);
+        pressCtrl(control<QWidget>("txtEquation"), Qt::Key_S);
+        if (!c.message.isEmpty()) {
+            ASSERT_EQ(messages_.size(), 1u) << name;
+            EXPECT_EQ(messages_[0].text, c.message) << name;
+            EXPECT_TRUE(fileRequests_.empty()) << name << ": no file is asked for";
+            EXPECT_FALSE(QFile::exists(path)) << name;
+            fileAnswers_.clear();
+            continue;
+        }
+        EXPECT_TRUE(messages_.empty()) << name;
+        EXPECT_EQ(QString::fromUtf8(fileBytes(path)),
+                  "# Karvex Fourier Analysis terms file\ncos:2:4\nsamples:10\nfs:2" + d + "5\n")
+            << name;
+        choose("mnuClearEquation");
+        answerFileDialog(path);
+        pressCtrl(control<QWidget>("txtEquation"), Qt::Key_O);
+        EXPECT_TRUE(messages_.empty()) << name;
+        EXPECT_EQ(text("txtEquation"), QString::fromUtf8("2COS(2πn/4)")) << name;
+        EXPECT_EQ(text("txtNoOfSample"), "10") << name;
+        EXPECT_EQ(text("txtSamplingFrequency"), "2" + d + "5") << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, SavingBoxes,
+    ::testing::Values(
+        SaveCase{"PastedLineBreaks", true, "10\n", " 2{d}5\r\n", {}},
+        SaveCase{"NNotANumber", true, "abc", "5", "No of Sample: \"abc\" is not a number."},
+        SaveCase{"NAbove1001", true, "5000", "5", "No of Sample: \"5000\" is outside 0 to 1001."},
+        SaveCase{"LineBreakInsideFs", true, "10", "1\n0",
+                 QString::fromUtf8("Sampling Frequency (Hz): \"1↵0\" is not a number.")},
+        SaveCase{"BothBoxes", true, "ten", "x",
+                 "No of Sample: \"ten\" is not a number.\n\nSampling Frequency (Hz): \"x\" is not a number."},
+        SaveCase{"NoTerms", false, "10", "5", "The signal has no terms to save; add a term first."}));
+
+// A file written under the other decimal mark opens in that form, its boxes in the window's own, and
+// the window says so; in each of the four settings.
+TEST_F(SignalFiles, AFileInTheOtherDecimalFormOpensAndSaysSo)
+{
+    for (const auto& [name, settings] : fixtures::fourSettings()) {
+        openWindow(dir_.path(), settings);
+        const bool comma = settings.decimalSeparator == ",";
+        const QByteArray foreign = comma ? "cos:2.5:4\nsamples:10\nfs:7.5\n" : "cos:2,5:4\nsamples:10\nfs:7,5\n";
+        const QString path = dir_.filePath(QStringLiteral("foreign.terms"));
+        writeFile(path, foreign);
+        answerFileDialog(path);
+        pressCtrl(control<QWidget>("txtEquation"), Qt::Key_O);
+        EXPECT_TRUE(termsOf(state()) == (Terms::TermList{{2.5, kCos, 4}})) << name;
+        EXPECT_EQ(text("txtSamplingFrequency"), comma ? "7,5" : "7.5") << name;
+        EXPECT_EQ(text("txtNoOfSample"), "10") << name;
+        ASSERT_EQ(messages_.size(), 1u) << name;
+        EXPECT_EQ(messages_[0].icon, QMessageBox::Information);
+        EXPECT_EQ(messages_[0].text, "The signal in " + path + " was " +
+                                         (comma ? "read with decimal point" : "read with decimal comma") +
+                                         ": its numbers are not written in this desktop's regional settings.")
+            << name;
+        messages_.clear();
+        click("cmdFrequencyDomain");
+        EXPECT_TRUE(messages_.empty()) << name << ": the boxes run as they stand";
+
+        // A file in the window's own form keeps the boxes' texts as written, without a word.
+        const QString own = QString::fromStdString("1" + settings.groupSeparator + "000" + settings.decimalSeparator + "50");
+        writeFile(path, ("cos:2:4\nfs:" + own + "\n").toUtf8());
+        answerFileDialog(path);
+        pressCtrl(control<QWidget>("txtEquation"), Qt::Key_O);
+        EXPECT_EQ(text("txtSamplingFrequency"), own) << name;
+        EXPECT_TRUE(messages_.empty()) << name;
+    }
+}
+
+// A result file of a German desktop opened on an English one: the table, fs in English, a note.
+TEST_F(SignalFiles, AResultFileOfTheOtherDecimalFormOpens)
+{
+    openWindow(dir_.path(), fixtures::german());
+    choose("mnuSample2");
+    type("txtMagnitude", "0,5");
+    click("cmdAdd");
+    type("txtSamplingFrequency", "2,5");
+    click("cmdTimeDomain");
+    const QString kept = dir_.filePath(QStringLiteral("german result.txt"));
+    ASSERT_TRUE(QFile::copy(resultPath(), kept));
+
+    openWindow(dir_.path());
+    answerFileDialog(kept);
+    pressCtrl(control<QWidget>("txtEquation"), Qt::Key_O);
+    EXPECT_EQ(text("txtEquation"), QString::fromUtf8("1 + 2COS(2πn/4) + 1SIN(2πn/8) + 0.5COS(2πn/4)"));
+    EXPECT_EQ(text("txtSamplingFrequency"), "2.5");
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_TRUE(messages_[0].text.contains("read with decimal comma")) << messages_[0].text.toStdString();
+}
+
+// Several files dropped at once: none opens, and the window says why.
+TEST_F(SignalFiles, ADropOfSeveralFilesOpensNone)
+{
+    choose("mnuSample2");
+    const MainState before = state();
+    const QString a = dir_.filePath(QStringLiteral("a.terms"));
+    const QString b = dir_.filePath(QStringLiteral("b.terms"));
+    writeFile(a, "dc:1\n");
+    writeFile(b, "dc:2\n");
+    dropFiles(control<QLineEdit>("txtMagnitude"), {a, b});
+
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_EQ(messages_[0].text, "One file is opened at a time; none of the dropped files was opened.");
+    expectSameState(state(), before);
+    EXPECT_EQ(text("txtMagnitude"), "2") << "no name went into the box";
+}
 
 TEST_F(SignalFiles, AFailedSaveSaysWhyAndLeavesWhatWasThere)
 {

@@ -248,7 +248,7 @@ TEST_P(SpectrumViewEdge, EveryViewDrawsInsideThePlotAndReadsOut)
 
 INSTANTIATE_TEST_SUITE_P(
     Limits, SpectrumViewEdge,
-    ::testing::Values(EdgeCase{"N = 0", "2", "optFunction0", "0", "5", "k = 0   F[0] = 0.00"},
+    ::testing::Values(EdgeCase{"N = 0", "2", "optFunction0", "0", "5", nullptr},
                       EdgeCase{"N = 1, a positive sample", "2", "optFunction2", "1", "5",
                                "phase = 0.0\u00b0   0.00 dB   Hamming: 2.00"},
                       EdgeCase{"N = 1, a negative sample", "-2", "optFunction2", "1", "5",

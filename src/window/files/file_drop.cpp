@@ -1,6 +1,7 @@
 #include "window/files/file_drop.h"
 
 #include <QDropEvent>
+#include <QStringList>
 #include <QMimeData>
 #include <QTimer>
 #include <QUrl>
@@ -8,22 +9,26 @@
 
 namespace {
 
-// The local file that data names, if it names exactly one.
-QString droppedFile(const QMimeData* data)
+// The local files that data names, if it names nothing else.
+QStringList droppedFiles(const QMimeData* data)
 {
     if (data == nullptr || !data->hasUrls()) {
         return {};
     }
-    const QList<QUrl> urls = data->urls();
-    if (urls.size() != 1 || !urls.front().isLocalFile()) {
-        return {};
+    QStringList paths;
+    for (const QUrl& url : data->urls()) {
+        if (!url.isLocalFile()) {
+            return {};
+        }
+        paths << url.toLocalFile();
     }
-    return urls.front().toLocalFile();
+    return paths;
 }
 
 }  // namespace
 
-FileDrop::FileDrop(QWidget* window, Handler handler) : QObject(window), handler_(std::move(handler))
+FileDrop::FileDrop(QWidget* window, Handler handler, SeveralHandler several)
+    : QObject(window), handler_(std::move(handler)), several_(std::move(several))
 {
     window->setAcceptDrops(true);
     window->installEventFilter(this);
@@ -38,7 +43,7 @@ bool FileDrop::eventFilter(QObject* watched, QEvent* event)
     case QEvent::DragEnter:
     case QEvent::DragMove: {
         auto* drag = static_cast<QDragMoveEvent*>(event);
-        if (droppedFile(drag->mimeData()).isEmpty()) {
+        if (droppedFiles(drag->mimeData()).isEmpty()) {
             return false;
         }
         drag->acceptProposedAction();
@@ -46,12 +51,16 @@ bool FileDrop::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::Drop: {
         auto* drop = static_cast<QDropEvent*>(event);
-        const QString path = droppedFile(drop->mimeData());
-        if (path.isEmpty()) {
+        const QStringList paths = droppedFiles(drop->mimeData());
+        if (paths.isEmpty()) {
             return false;
         }
         drop->acceptProposedAction();
-        QTimer::singleShot(0, this, [this, path] { handler_(path); });
+        if (paths.size() > 1) {
+            QTimer::singleShot(0, this, [this] { several_(); });
+        } else {
+            QTimer::singleShot(0, this, [this, path = paths.front()] { handler_(path); });
+        }
         return true;
     }
     default:

@@ -10,7 +10,10 @@
 
 #include "files/file_writer.h"
 #include "results/result_file_reader.h"
+#include "numbers/either_form.h"
+#include "signal/box_texts.h"
 #include "signal/terms_file.h"
+#include "signal/text_lines.h"
 #include "window/files/file_drop.h"
 #include "window/messages.h"
 #include "window/frm_main.h"
@@ -45,7 +48,8 @@ Expected<std::string, QString> readWholeFile(const QString& path)
     return bytes.toStdString();
 }
 
-// A result file gives its equation (read back into terms) and its fs and N texts.
+// A result file gives its equation (read back into terms) and its fs and N texts, which are checked
+// as a terms file's are.
 Expected<TermsFile::SignalFile, QString> readSignal(std::string_view bytes,
                                                     const NumberText::NumberSettings& settings)
 {
@@ -54,6 +58,12 @@ Expected<TermsFile::SignalFile, QString> readSignal(std::string_view bytes,
         const auto result = ResultFileReader::readResultSignal(bytes, settings);
         if (!result) {
             return Read::failure(QString::fromStdString(ResultFileReader::describe(result.error())));
+        }
+        const auto n = BoxTexts::readNoOfSample(result->file.noOfSample, settings);
+        const auto fs = BoxTexts::readSamplingFrequency(result->file.samplingFrequency, settings);
+        if (!fs || !n) {
+            return Read::failure(QString::fromStdString(
+                ResultFileReader::describe({fs ? 3 : 2, fs ? n.error() : fs.error()})));
         }
         return TermsFile::SignalFile{result->terms, result->file.noOfSample, result->file.samplingFrequency};
     }
@@ -69,7 +79,7 @@ std::optional<std::string> boxText(const QLineEdit* box)
     if (box->text().isEmpty()) {
         return std::nullopt;
     }
-    return box->text().toStdString();
+    return std::string(TextLines::trimmed(box->text().toStdString()));
 }
 
 }  // namespace
@@ -81,11 +91,33 @@ void frmMain::setUpSignalFiles()
     auto* open = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this, this, &frmMain::openSignal);
     save->setObjectName(QStringLiteral("keySaveSignal"));
     open->setObjectName(QStringLiteral("keyOpenSignal"));
-    new FileDrop(this, [this](const QString& path) { openSignalFile(path); });
+    new FileDrop(this, [this](const QString& path) { openSignalFile(path); },
+                 [this] { warn({Messages::severalFilesDropped()}); });
 }
 
 void frmMain::saveSignal()
 {
+    // Only what the file can hold and open again: terms, and boxes an analysis would take.
+    const TermsFile::SignalFile file{Terms::termsOf(state_.inputArray, state_.inputTerm),
+                                     boxText(c_.txtNoOfSample), boxText(c_.txtSamplingFrequency)};
+    QStringList problems;
+    if (file.terms.empty()) {
+        problems << Messages::noTermsToSave();
+    }
+    if (file.noOfSample) {
+        if (const auto n = BoxTexts::readNoOfSample(*file.noOfSample, settings_); !n) {
+            problems << QString::fromStdString(n.error() + ".");
+        }
+    }
+    if (file.samplingFrequency) {
+        if (const auto fs = BoxTexts::readSamplingFrequency(*file.samplingFrequency, settings_); !fs) {
+            problems << QString::fromStdString(fs.error() + ".");
+        }
+    }
+    if (!problems.isEmpty()) {
+        warn(problems);
+        return;
+    }
     FileRequest request;
     request.kind = FileRequest::Kind::save;
     request.title = QStringLiteral("Save Signal As");
@@ -96,8 +128,6 @@ void frmMain::saveSignal()
     if (path.isEmpty()) {
         return;
     }
-    const TermsFile::SignalFile file{Terms::termsOf(state_.inputArray, state_.inputTerm),
-                                     boxText(c_.txtNoOfSample), boxText(c_.txtSamplingFrequency)};
     const auto written =
         FileWriter::writeFile(std::filesystem::path(path.toStdU16String()), TermsFile::termsFileText(file, settings_));
     if (!written) {
@@ -125,18 +155,24 @@ void frmMain::openSignalFile(const QString& path)
         warn({Messages::couldNotRead(kSignal, path, bytes.error())});
         return;
     }
-    const auto file = readSignal(bytes.value(), settings_);
-    if (!file) {
-        warn({Messages::couldNotRead(kSignal, path, file.error())});
+    // A file from a desktop with the other decimal mark reads in that form, and the user is told.
+    const auto read = NumberText::readInEitherForm(
+        settings_, [&](const NumberText::NumberSettings& settings) { return readSignal(bytes.value(), settings); });
+    if (!read.result) {
+        warn({Messages::couldNotRead(kSignal, path, read.result.error())});
         return;
     }
-    if (!replaceTable(file->terms)) {
+    const TermsFile::SignalFile file = TermsFile::withBoxTextsIn(read.result.value(), read.used, settings_);
+    if (!replaceTable(file.terms)) {
         return;
     }
-    if (file->noOfSample) {
-        c_.txtNoOfSample->setText(QString::fromStdString(*file->noOfSample));
+    if (file.noOfSample) {
+        c_.txtNoOfSample->setText(QString::fromStdString(*file.noOfSample));
     }
-    if (file->samplingFrequency) {
-        c_.txtSamplingFrequency->setText(QString::fromStdString(*file->samplingFrequency));
+    if (file.samplingFrequency) {
+        c_.txtSamplingFrequency->setText(QString::fromStdString(*file.samplingFrequency));
+    }
+    if (read.otherForm) {
+        messageHook_(QMessageBox::Information, Messages::kTitle, Messages::readInOtherForm(path, read.used));
     }
 }

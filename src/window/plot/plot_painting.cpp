@@ -4,9 +4,16 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include "plot/plot_overlays.h"
 #include "window/plot/twips.h"
 
 namespace PlotPainting {
+namespace {
+
+constexpr double kCaptionOffset = 3.0;  // pixels from a mark to its caption
+constexpr double kCaptionGap = 6.0;     // pixels kept clear between captions
+
+}  // namespace
 
 void paintBars(QPainter& painter, const std::vector<PlotSurface::Line>& lines, double dpiX, double dpiY,
                double pixelRatio, const QColor& colour)
@@ -41,21 +48,24 @@ void paintOverlays(QPainter& painter, const PlotOverlayScene& scene, const QSize
         for (const PlotOverlayScene::Mark& mark : scene.marks) {
             painter.drawLine(QPointF(mark.x, 0), QPointF(mark.x, inner.height()));
         }
-        // A caption stands right of its mark; one that would run into the last or out of the plot
-        // is left out.
+        // A caption stands right of its mark; one that would touch the last one shown or run out
+        // of the plot is left out.
         QFont small = font;
         small.setPointSizeF(font.pointSizeF() * 0.75);
         painter.setFont(small);
         const QFontMetricsF metrics(small, painter.device());
-        double freeFrom = -1.0;
+        std::vector<double> xs;
+        std::vector<double> widths;
         for (const PlotOverlayScene::Mark& mark : scene.marks) {
-            const double left = mark.x + 3.0;
-            const double width = metrics.horizontalAdvance(mark.caption);
-            if (left < freeFrom || left < 0.0 || left + width > inner.width()) {
-                continue;
+            xs.push_back(mark.x);
+            widths.push_back(metrics.horizontalAdvance(mark.caption));
+        }
+        const std::vector<bool> shown =
+            PlotOverlays::shownCaptions(xs, widths, inner.width(), kCaptionOffset, kCaptionGap);
+        for (std::size_t i = 0; i < scene.marks.size(); ++i) {
+            if (shown[i]) {
+                painter.drawText(QPointF(xs[i] + kCaptionOffset, 2.0 + metrics.ascent()), scene.marks[i].caption);
             }
-            painter.drawText(QPointF(left, 2.0 + metrics.ascent()), mark.caption);
-            freeFrom = left + width + 4.0;
         }
     }
     if (!scene.analogue.empty()) {

@@ -23,6 +23,7 @@ namespace {
 
 constexpr int kReachPixels = 3;   // the pointer finds a bar at least this close
 constexpr int kTimePageBars = 10;
+constexpr int kMarkGapPixels = 6;  // marks closer than this are thinned
 
 }  // namespace
 
@@ -285,7 +286,7 @@ void PlotReader::refreshMarks()
         return;
     }
     const double dpiX = surface_->logicalDpiX();
-    for (const PlotOverlays::Mark& mark : PlotOverlays::aliasingMarks(*plot_)) {
+    for (const PlotOverlays::Mark& mark : PlotOverlays::aliasingMarks(*plot_, pixelsToTwips(kMarkGapPixels, dpiX))) {
         marks_.push_back({twipsToPixels(mark.x, dpiX), QString::fromStdString(mark.caption)});
     }
 }
@@ -322,7 +323,8 @@ void PlotReader::refreshAnalogue()
 
 void PlotReader::refreshActions()
 {
-    const bool drawn = !surface_->lines().empty();
+    // A plot that shows nothing has no image worth taking.
+    const bool drawn = !surface_->lines().empty() && plot_ && plot_->barCount > 0;
     copyImage_->setEnabled(drawn);
     saveImage_->setEnabled(drawn);
 }
@@ -335,7 +337,7 @@ void PlotReader::showMenu(const QPoint& globalPosition)
 
 void PlotReader::copyImage()
 {
-    if (surface_->lines().empty()) {
+    if (!copyImage_->isEnabled()) {
         return;
     }
     QApplication::clipboard()->setImage(PlotImage::rasterImage(*surface_, scene(false)));
@@ -343,7 +345,7 @@ void PlotReader::copyImage()
 
 void PlotReader::saveImage()
 {
-    if (surface_->lines().empty()) {
+    if (!saveImage_->isEnabled()) {
         return;
     }
     FileRequest request;
