@@ -1,0 +1,278 @@
+#include "flow/grading.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "flow/analysis_flow.h"
+#include "numbers/either_form.h"
+#include "results/print_out.h"
+#include "results/result_file_reader.h"
+#include "signal/terms_file.h"
+
+namespace Grading {
+namespace {
+
+// Expected files kept at most; a class of one assignment needs one, a class of mixed headers a few.
+constexpr std::size_t kKeptHeaders = 64;
+
+std::string lineError(int line, const std::string& reason)
+{
+    std::string text = reason;
+    if (!text.empty() && text.back() == '.') text.pop_back();
+    return line == 0 ? text : "line " + std::to_string(line) + ": " + text;
+}
+
+Grade unreadableAt(int line, const std::string& reason)
+{
+    Grade grade;
+    grade.errorLine = line;
+    grade.errorReason = reason;
+    grade.detail = lineError(line, reason);
+    return grade;
+}
+
+std::string keyOf(const std::string& equation, const std::string& samplingFrequency, const std::string& noOfSample,
+                  const NumberText::NumberSettings& used)
+{
+    std::string key = equation + '\n' + samplingFrequency + '\n' + noOfSample + '\n' + used.decimalSeparator + '\n' +
+                      used.groupSeparator + '\n' + std::to_string(static_cast<int>(used.negativeForm)) +
+                      (used.leadingZero ? "1" : "0");
+    for (const int size : used.groupSizes) key += ',' + std::to_string(size);
+    return key;
+}
+
+// What the equation text can carry of a value: the number it shows, read back.
+double asShown(double value)
+{
+    const NumberText::NumberSettings plain = NumberText::englishUnitedStates();
+    const auto back = NumberText::parseDouble(NumberText::doubleText(value, plain), plain);
+    return back ? *back : value;
+}
+
+bool sameTerm(const Terms::Term& a, const Terms::Term& b)
+{
+    if (a.functionCode != b.functionCode || asShown(a.magnitude) != asShown(b.magnitude)) return false;
+    return a.functionCode == kDc || asShown(a.period) == asShown(b.period);
+}
+
+std::string termText(const Terms::Term& term, const NumberText::NumberSettings& settings)
+{
+    MainState table;
+    (void)Terms::replaceTerms(table, {term});
+    return printOut::printEquation(table.inputArray, table.inputTerm, settings);
+}
+
+// What differs between a file's signal and the assignment's, or nothing.
+std::optional<std::string> otherSignal(const Assignment& assignment, const Terms::TermList& terms,
+                                       std::int16_t noOfSample, double samplingFrequency,
+                                       const NumberText::NumberSettings& used)
+{
+    if (assignment.noOfSample && *assignment.noOfSample != noOfSample) {
+        return "N is " + NumberText::integerText(noOfSample) + ", the assignment has " +
+               NumberText::integerText(*assignment.noOfSample);
+    }
+    if (assignment.samplingFrequency && *assignment.samplingFrequency != samplingFrequency) {
+        return "fs is " + NumberText::doubleText(samplingFrequency, used) + ", the assignment has " +
+               NumberText::doubleText(*assignment.samplingFrequency, used);
+    }
+    if (terms.size() != assignment.terms.size()) {
+        const auto count = [](std::size_t n) { return std::to_string(n) + (n == 1 ? " term" : " terms"); };
+        return "the equation has " + count(terms.size()) + ", the assignment " +
+               std::to_string(assignment.terms.size());
+    }
+    for (std::size_t i = 0; i < terms.size(); ++i) {
+        if (!sameTerm(terms[i], assignment.terms[i])) {
+            return "term " + std::to_string(i + 1) + " is " + termText(terms[i], used) + ", the assignment has " +
+                   termText(assignment.terms[i], used);
+        }
+    }
+    return std::nullopt;
+}
+
+// |a - b| <= tolerance, allowing for the rounding of a difference of two decimal texts (2.37 - 2.36
+// is a little more than 0.01 in doubles).
+bool within(double difference, double tolerance, double a, double b)
+{
+    const double scale = std::max({std::fabs(a), std::fabs(b), tolerance});
+    return difference <= tolerance + 8 * std::numeric_limits<double>::epsilon() * scale;
+}
+
+// "x[3]" of "x[3] = 2.36".
+std::string_view labelOf(std::string_view line) { return line.substr(0, line.find(" = ")); }
+
+std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+// Why a line breaks the layout that the header gives.
+std::string layoutReason(const ResultCheck::LineDifference& d)
+{
+    if (!d.inFile) return "a line is missing, expected " + inQuotes(d.expectedText);
+    if (!d.expected) return "the file goes on past its last line with " + inQuotes(d.fileText);
+    return "the line should be like " + inQuotes(d.expectedText) + ", the file has " + inQuotes(d.fileText);
+}
+
+}  // namespace
+
+const char* verdictWord(Verdict verdict)
+{
+    switch (verdict) {
+    case Verdict::identical: return "identical";
+    case Verdict::differs: return "differs";
+    case Verdict::otherSignal: return "other signal";
+    case Verdict::unreadable: break;
+    }
+    return "unreadable";
+}
+
+Expected<Assignment, std::string> readAssignment(std::string_view bytes, const NumberText::NumberSettings& settings)
+{
+    using Result = Expected<Assignment, std::string>;
+    Assignment assignment;
+    std::optional<std::string> noOfSample;
+    std::optional<std::string> samplingFrequency;
+    if (ResultFileReader::startsAsResultFile(bytes)) {
+        const auto read = ResultFileReader::readHandedInSignal(bytes, settings);
+        if (!read) return Result::failure(ResultFileReader::describe(read.error()));
+        assignment.terms = read->terms;
+        assignment.settings = read->used;
+        noOfSample = read->handedIn.file.noOfSample;
+        samplingFrequency = read->handedIn.file.samplingFrequency;
+    } else {
+        auto read = NumberText::readInEitherForm(
+            settings, [&](const auto& s) { return TermsFile::readTermsFile(bytes, s); });
+        if (!read.result) return Result::failure(TermsFile::describe(read.result.error()) + ".");
+        assignment.terms = read.result->terms;
+        assignment.settings = read.used;
+        noOfSample = read.result->noOfSample;
+        samplingFrequency = read.result->samplingFrequency;
+    }
+    if (noOfSample) {
+        const auto n = NumberText::parseInteger(*noOfSample, assignment.settings);
+        if (!n || *n < 0 || *n > kCapacity) {
+            return Result::failure("N " + inQuotes(*noOfSample) + " is not a number of samples from 0 to 1001.");
+        }
+        assignment.noOfSample = *n;
+    }
+    if (samplingFrequency) {
+        const auto fs = NumberText::parseDouble(*samplingFrequency, assignment.settings);
+        if (!fs || !std::isfinite(*fs)) {
+            return Result::failure("fs " + inQuotes(*samplingFrequency) + " is not a sampling frequency.");
+        }
+        assignment.samplingFrequency = *fs;
+    }
+    return assignment;
+}
+
+Grader::Grader(Options options, int threads) : options_(std::move(options)), cache_(threads) {}
+
+Grade Grader::unreadable(std::string reason) { return unreadableAt(0, reason); }
+
+const Grader::ExpectedRun& Grader::expectedFile(const std::string& equation, const Terms::TermList& terms,
+                                                const std::string& samplingFrequency, const std::string& noOfSample,
+                                                const NumberText::NumberSettings& used)
+{
+    const std::string key = keyOf(equation, samplingFrequency, noOfSample, used);
+    if (const auto found = expected_.find(key); found != expected_.end()) return found->second;
+    if (expected_.size() >= kKeptHeaders) expected_.clear();
+
+    const auto make = [&]() -> ExpectedRun {
+        MainState table;
+        if (Terms::replaceTerms(table, terms) != TableStatus::ok) {
+            return ExpectedRun::failure({1, "The equation has more than 1001 terms."});
+        }
+        const ResultFile::HeaderTexts header{equation, samplingFrequency, noOfSample};
+        const auto run = AnalysisFlow::analyse(table.inputArray, table.inputTerm, header, used, &cache_);
+        if (!run) return ExpectedRun::failure({ResultCheck::lineOf(run.error().input), run.error().message});
+        // Read back as a handed-in file is, so that both are split into lines and numbers alike.
+        auto read = ResultFileReader::readHandedInSignal(run->fileText, used);
+        ExpectedFile file{std::move(read.value().handedIn.file.lines), std::move(read.value().values),
+                          run->run.noOfSample, run->run.samplingFrequency};
+        return file;
+    };
+    return expected_.emplace(key, make()).first->second;
+}
+
+Grade Grader::grade(std::string_view bytes)
+{
+    const auto read = ResultFileReader::readHandedInSignal(bytes, options_.settings);
+    if (!read) return unreadableAt(read.error().line, read.error().reason);
+    const ResultFileReader::ReadResult& file = read->handedIn.file;
+    const auto& expected = expectedFile(file.equation, read->terms, file.samplingFrequency, file.noOfSample, read->used);
+    if (!expected) return unreadableAt(expected.error().line, expected.error().reason);
+    const std::vector<std::string>& want = expected->lines;
+
+    Grade grade;
+    grade.notes = read->notes();
+    grade.equation = file.equation;
+    grade.samplingFrequency = file.samplingFrequency;
+    grade.noOfSample = file.noOfSample;
+    std::optional<ResultCheck::LineDifference> firstLayout;
+    std::string firstValue;
+    bool someWithin = false;
+    const std::size_t count = std::max(want.size(), file.lines.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        const bool inFile = i < file.lines.size();
+        const bool inRun = i < want.size();
+        const std::optional<double> expectedValue = inRun ? expected->values[i] : std::nullopt;
+        const bool valueLine = expectedValue && inFile && ResultFileReader::valueText(file.lines[i]) &&
+                               labelOf(file.lines[i]) == labelOf(want[i]);
+        const bool same = inFile && inRun && file.lines[i] == want[i];
+        if (valueLine) {
+            ++grade.valuesCompared;
+            const std::optional<double> value = read->values[i];
+            bool differs = !same;
+            if (value) {
+                const double difference = std::fabs(*value - *expectedValue);
+                grade.largestDifference = std::max(grade.largestDifference.value_or(0.0), difference);
+                if (!same && options_.tolerance && within(difference, *options_.tolerance, *value, *expectedValue)) {
+                    differs = false;
+                    someWithin = true;
+                }
+            }
+            if (!differs) continue;
+            ++grade.valuesDiffering;
+            if (firstValue.empty()) {
+                firstValue = "line " + std::to_string(i + 1) + ", " + std::string(labelOf(want[i])) + " is " +
+                             std::string(*ResultFileReader::valueText(file.lines[i])) + ", expected " +
+                             std::string(*ResultFileReader::valueText(want[i]));
+            }
+        } else if (same) {
+            continue;
+        }
+        ResultCheck::LineDifference difference{static_cast<int>(i + 1), inFile ? file.lines[i] : std::string(),
+                                               inRun ? want[i] : std::string(), inFile, inRun};
+        if (!valueLine && !firstLayout) firstLayout = difference;
+        grade.lines.push_back(std::move(difference));
+    }
+
+    if (someWithin) grade.notes.push_back("within " + options_.toleranceText);
+    if (firstLayout) {
+        grade.verdict = Verdict::unreadable;
+        grade.layoutBroken = true;
+        grade.errorLine = firstLayout->line;
+        grade.errorReason = layoutReason(*firstLayout);
+        grade.detail = lineError(grade.errorLine, grade.errorReason);
+        return grade;
+    }
+    if (options_.assignment) {
+        if (auto other = otherSignal(*options_.assignment, read->terms, expected->noOfSample,
+                                     expected->samplingFrequency, read->used)) {
+            grade.verdict = Verdict::otherSignal;
+            grade.detail = std::move(*other);
+            return grade;
+        }
+    }
+    grade.verdict = grade.valuesDiffering > 0 ? Verdict::differs : Verdict::identical;
+    grade.detail = firstValue;
+    return grade;
+}
+
+std::string verdictDetail(const Grade& grade)
+{
+    if (grade.verdict != Verdict::differs) return grade.detail;
+    return std::to_string(grade.valuesDiffering) + " of " + std::to_string(grade.valuesCompared) +
+           " values (first: " + grade.detail + ")";
+}
+
+}  // namespace Grading
