@@ -43,14 +43,28 @@ struct Parser {
                                              "the environment's LC_ALL, LC_NUMERIC or LANG."),
                               QStringLiteral("NAME")};
     QCommandLineOption check{QStringLiteral("check"),
-                             QStringLiteral("Check result file FILE against a fresh run of its own header."),
+                             QStringLiteral("Check result file FILE against a fresh run of its own header. Further "
+                                            "files and folders may follow: a folder is searched for result files "
+                                            "through all its sub-folders, and each file gets one verdict line."),
                              QStringLiteral("FILE")};
+    QCommandLineOption report{QStringLiteral("report"),
+                              QStringLiteral("With --check, also write the table of verdicts as CSV to FILE, or to "
+                                             "standard output for \"-\" (the verdict lines are then left out)."),
+                              QStringLiteral("FILE")};
+    QCommandLineOption assignment{QStringLiteral("assignment"),
+                                  QStringLiteral("With --check, a terms file or a result file that says what was "
+                                                 "set: a file with another signal, N or fs is \"other signal\"."),
+                                  QStringLiteral("FILE")};
+    QCommandLineOption tolerance{QStringLiteral("tolerance"),
+                                 QStringLiteral("With --check, compare the values as numbers: a value within T of "
+                                                "the fresh run's counts as equal."),
+                                 QStringLiteral("T")};
 
     Parser()
     {
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         parser.addOptions({help, version, sample, term, termsFile, samples, fs, time, frequency, out, csv, quiet,
-                           locale, check});
+                           locale, check, report, assignment, tolerance});
     }
 };
 
@@ -66,74 +80,121 @@ Expected<std::optional<QString>, ArgumentError> single(const QCommandLineParser&
     return values.isEmpty() ? std::nullopt : std::optional<QString>(values.constFirst());
 }
 
-}  // namespace
+using Problem = std::optional<ArgumentError>;
 
-Result readArguments(const QStringList& arguments)
+Problem problem(const QString& message) { return message.toStdString(); }
+
+void readFlags(const Parser& p, Arguments& a)
 {
-    Parser p;
-    QCommandLineParser& parser = p.parser;
-    if (!parser.parse(arguments)) {
-        return refuse(parser.errorText());
-    }
-    if (!parser.positionalArguments().isEmpty()) {
-        return refuse(QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst()));
-    }
+    a.help = p.parser.isSet(p.help);
+    a.version = p.parser.isSet(p.version);
+    a.quiet = p.parser.isSet(p.quiet);
+}
 
-    Arguments a;
-    a.help = parser.isSet(p.help);
-    a.version = parser.isSet(p.version);
-    a.quiet = parser.isSet(p.quiet);
-    if (a.help || a.version) {
-        return a;
-    }
-    std::optional<QString>* const targets[] = {&a.check, &a.sample, &a.samples, &a.fs, &a.csv, &a.locale};
-    const QCommandLineOption* const options[] = {&p.check, &p.sample, &p.samples, &p.fs, &p.csv, &p.locale};
+// The options that may be given once.
+Problem readSingleValues(const Parser& p, Arguments& a)
+{
+    std::optional<QString> out;
+    std::optional<QString>* const targets[] = {&a.sample, &a.samples, &a.fs,         &a.csv,      &a.locale,
+                                               &out,      &a.report,  &a.assignment, &a.tolerance};
+    const QCommandLineOption* const options[] = {&p.sample, &p.samples, &p.fs,         &p.csv,      &p.locale,
+                                                 &p.out,    &p.report,  &p.assignment, &p.tolerance};
     for (std::size_t i = 0; i < std::size(targets); ++i) {
-        auto value = single(parser, *options[i]);
+        auto value = single(p.parser, *options[i]);
         if (!value) {
-            return Result::failure(value.error());
+            return value.error();
         }
         *targets[i] = *value;
     }
-    auto out = single(parser, p.out);
-    if (!out) {
-        return Result::failure(out.error());
+    if (out) {
+        a.out = *out;
     }
-    if (*out) {
-        a.out = **out;
-    }
+    return std::nullopt;
+}
 
-    // --term and --terms-file in the order given: optionNames() lists every use of an option.
-    const QStringList terms = parser.values(p.term);
-    const QStringList termsFiles = parser.values(p.termsFile);
+// --term and --terms-file in the order given: optionNames() lists every use of an option.
+void readTermSources(const Parser& p, Arguments& a)
+{
+    const QStringList terms = p.parser.values(p.term);
+    const QStringList termsFiles = p.parser.values(p.termsFile);
     qsizetype nextTerm = 0;
     qsizetype nextFile = 0;
-    for (const QString& name : parser.optionNames()) {
+    for (const QString& name : p.parser.optionNames()) {
         if (name == QLatin1String("term")) {
             a.termSources.push_back({TermSource::Kind::term, terms[nextTerm++]});
         } else if (name == QLatin1String("terms-file")) {
             a.termSources.push_back({TermSource::Kind::termsFile, termsFiles[nextFile++]});
         }
     }
+}
 
-    const bool time = parser.isSet(p.time);
-    const bool frequency = parser.isSet(p.frequency);
-    if (a.check) {
-        for (const QCommandLineOption* option : {&p.sample, &p.term, &p.termsFile, &p.samples, &p.fs, &p.time,
-                                                 &p.frequency, &p.out, &p.csv}) {
-            if (parser.isSet(*option)) {
-                return refuse(QStringLiteral("--%1 cannot go with --check.").arg(option->names().constLast()));
-            }
-        }
-        return a;
+// The paths of --check, then the further paths after them; other arguments are unexpected.
+Problem readCheckPaths(const Parser& p, Arguments& a)
+{
+    const QStringList positional = p.parser.positionalArguments();
+    if (!p.parser.isSet(p.check) && !positional.isEmpty()) {
+        return problem(QStringLiteral("Unexpected argument '%1'.").arg(positional.constFirst()));
     }
+    for (const QString& path : p.parser.values(p.check) + positional) {
+        a.check.push_back(path);
+    }
+    return std::nullopt;
+}
+
+Problem checkGoesAlone(const Parser& p)
+{
+    for (const QCommandLineOption* option : {&p.sample, &p.term, &p.termsFile, &p.samples, &p.fs, &p.time,
+                                             &p.frequency, &p.out, &p.csv}) {
+        if (p.parser.isSet(*option)) {
+            return problem(QStringLiteral("--%1 cannot go with --check.").arg(option->names().constLast()));
+        }
+    }
+    return std::nullopt;
+}
+
+// An analysis lists one sequence, and takes none of the grading options.
+Problem readDomain(const Parser& p, Arguments& a)
+{
+    for (const QCommandLineOption* option : {&p.report, &p.assignment, &p.tolerance}) {
+        if (p.parser.isSet(*option)) {
+            return problem(QStringLiteral("--%1 goes only with --check.").arg(option->names().constLast()));
+        }
+    }
+    const bool time = p.parser.isSet(p.time);
+    const bool frequency = p.parser.isSet(p.frequency);
     if (time && frequency) {
-        return refuse(QStringLiteral("--time and --frequency: give one of them, not both."));
+        return problem(QStringLiteral("--time and --frequency: give one of them, not both."));
     }
     if (!time && !frequency) {
-        return refuse(QStringLiteral("--time or --frequency is missing: say which sequence to list."));
+        return problem(QStringLiteral("--time or --frequency is missing: say which sequence to list."));
     }
     a.domain = time ? Domain::time : Domain::frequency;
+    return std::nullopt;
+}
+
+}  // namespace
+
+Result readArguments(const QStringList& arguments)
+{
+    Parser p;
+    if (!p.parser.parse(arguments)) {
+        return refuse(p.parser.errorText());
+    }
+    Arguments a;
+    if (const Problem error = readCheckPaths(p, a)) {
+        return Result::failure(*error);
+    }
+    readFlags(p, a);
+    if (a.help || a.version) {
+        return a;
+    }
+    if (const Problem error = readSingleValues(p, a)) {
+        return Result::failure(*error);
+    }
+    readTermSources(p, a);
+    if (const Problem error = a.check.empty() ? readDomain(p, a) : checkGoesAlone(p)) {
+        return Result::failure(*error);
+    }
     return a;
 }
 
@@ -146,14 +207,23 @@ std::string helpText()
         "Usage: karvex-fourier-cli [--sample 1..4] [--term KIND:MAG[:PERIOD]]... [--terms-file FILE]...\n"
         "                          [--samples N] [--fs HZ] (--time | --frequency)\n"
         "                          [--out DIR] [--csv FILE|-] [--quiet] [--locale NAME]\n"
-        "       karvex-fourier-cli --check FILE [--locale NAME]\n"
+        "       karvex-fourier-cli --check FILE|FOLDER [FILE|FOLDER]... [--assignment FILE]\n"
+        "                          [--tolerance T] [--report FILE.csv|-] [--locale NAME]\n"
         "       karvex-fourier-cli --help | --version\n"
         "\n"
         "Samples a signal of harmonic terms, lists x[n] or the DFT magnitudes F[k], and writes the\n"
         "result file \" txtDFT.txt\" byte for byte as the Karvex Fourier Analysis window does. With\n"
         "--check, tells whether a result file matches a fresh run of its own header.\n"
         "Terms: those of --sample first, then those of --terms-file and --term in the order given.\n"
-        "Exit status: 0 done (or identical), 1 the checked file differs, 2 refused.\n\n");
+        "Exit status: 0 done (or identical), 1 the checked file differs, 2 refused.\n"
+        "\n"
+        "Grading a class: each file gets one line, \"PATH: VERDICT\" with the verdicts identical,\n"
+        "differs, other signal (with --assignment) and unreadable, then a closing count. Files with\n"
+        "LF line endings, a byte order mark, no final line end or the other decimal form (a comma\n"
+        "for a point, or the reverse) are read and noted. Exit status with several files or a\n"
+        "folder: 0 all identical, 1 any other verdict, 2 refused. For example:\n"
+        "  karvex-fourier-cli --check class/ --assignment task.txt --tolerance 0.01 --report class.csv\n"
+        "\n");
     return (synopsis + (start >= 0 ? options.mid(start) : options)).toStdString();
 }
 

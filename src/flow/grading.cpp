@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 #include "flow/analysis_flow.h"
 #include "numbers/either_form.h"
@@ -51,10 +52,23 @@ double asShown(double value)
     return back ? *back : value;
 }
 
-bool sameTerm(const Terms::Term& a, const Terms::Term& b)
+// A term as its equation text carries it: a DC term has no period.
+std::tuple<double, double, double> shownTerm(const Terms::Term& term)
 {
-    if (a.functionCode != b.functionCode || asShown(a.magnitude) != asShown(b.magnitude)) return false;
-    return a.functionCode == kDc || asShown(a.period) == asShown(b.period);
+    return {term.functionCode, asShown(term.magnitude), term.functionCode == kDc ? 0.0 : asShown(term.period)};
+}
+
+bool sameTerm(const Terms::Term& a, const Terms::Term& b) { return shownTerm(a) == shownTerm(b); }
+
+// The same terms, each as often, in any order.
+bool sameTermsInAnyOrder(const Terms::TermList& a, const Terms::TermList& b)
+{
+    std::vector<std::tuple<double, double, double>> left, right;
+    for (const Terms::Term& term : a) left.push_back(shownTerm(term));
+    for (const Terms::Term& term : b) right.push_back(shownTerm(term));
+    std::sort(left.begin(), left.end());
+    std::sort(right.begin(), right.end());
+    return left == right;
 }
 
 std::string termText(const Terms::Term& term, const NumberText::NumberSettings& settings)
@@ -82,6 +96,7 @@ std::optional<std::string> otherSignal(const Assignment& assignment, const Terms
         return "the equation has " + count(terms.size()) + ", the assignment " +
                std::to_string(assignment.terms.size());
     }
+    if (sameTermsInAnyOrder(terms, assignment.terms)) return std::nullopt;
     for (std::size_t i = 0; i < terms.size(); ++i) {
         if (!sameTerm(terms[i], assignment.terms[i])) {
             return "term " + std::to_string(i + 1) + " is " + termText(terms[i], used) + ", the assignment has " +
@@ -261,6 +276,9 @@ Grade Grader::grade(std::string_view bytes)
             grade.verdict = Verdict::otherSignal;
             grade.detail = std::move(*other);
             return grade;
+        }
+        if (!std::equal(read->terms.begin(), read->terms.end(), options_.assignment->terms.begin(), sameTerm)) {
+            grade.notes.push_back("terms in another order");
         }
     }
     grade.verdict = grade.valuesDiffering > 0 ? Verdict::differs : Verdict::identical;
