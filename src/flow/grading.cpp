@@ -127,6 +127,71 @@ std::string layoutReason(const ResultCheck::LineDifference& d)
     return "the line should be like " + inQuotes(d.expectedText) + ", the file has " + inQuotes(d.fileText);
 }
 
+// A file's lines with the numbers they show, or a fresh run's.
+struct Lines {
+    const std::vector<std::string>& texts;
+    const std::vector<std::optional<double>>& values;
+};
+
+struct Comparison {
+    std::vector<ResultCheck::LineDifference> lines;  // every line that differs
+    int valuesCompared = 0;
+    int valuesDiffering = 0;
+    std::optional<double> largestDifference;
+    std::string firstValue;                   // "line 9, x[3] is 2.36, expected 2.63"
+    std::optional<ResultCheck::CheckError> layout;  // the first line that breaks the layout, and why
+    bool someWithin = false;                  // a value's text differs, its number is within the tolerance
+};
+
+// The file's lines against the run's: value lines with the same label as numbers (within the
+// tolerance, if any) or texts, every other line as text, where a difference breaks the layout.
+Comparison compare(const Lines& file, const Lines& run, std::optional<double> tolerance, bool noFinalLineEnd)
+{
+    Comparison c;
+    const std::size_t count = std::max(run.texts.size(), file.texts.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        const bool inFile = i < file.texts.size();
+        const bool inRun = i < run.texts.size();
+        const std::optional<double> expected = inRun ? run.values[i] : std::nullopt;
+        const bool valueLine = expected && inFile && ResultFileReader::valueText(file.texts[i]) &&
+                               labelOf(file.texts[i]) == labelOf(run.texts[i]);
+        const bool same = inFile && inRun && file.texts[i] == run.texts[i];
+        if (valueLine) {
+            ++c.valuesCompared;
+            const std::optional<double> value = file.values[i];
+            bool differs = !same;
+            if (value) {
+                const double difference = std::fabs(*value - *expected);
+                c.largestDifference = std::max(c.largestDifference.value_or(0.0), difference);
+                if (!same && tolerance && within(difference, *tolerance, *value, *expected)) {
+                    differs = false;
+                    c.someWithin = true;
+                }
+            }
+            if (!differs) continue;
+            ++c.valuesDiffering;
+            if (c.firstValue.empty()) {
+                c.firstValue = "line " + std::to_string(i + 1) + ", " + std::string(labelOf(run.texts[i])) + " is " +
+                               std::string(*ResultFileReader::valueText(file.texts[i])) + ", expected " +
+                               std::string(*ResultFileReader::valueText(run.texts[i]));
+            }
+        } else if (same) {
+            continue;
+        }
+        ResultCheck::LineDifference difference{static_cast<int>(i + 1), inFile ? file.texts[i] : std::string(),
+                                               inRun ? run.texts[i] : std::string(), inFile, inRun};
+        if (!valueLine && !c.layout) c.layout = ResultCheck::CheckError{difference.line, layoutReason(difference)};
+        c.lines.push_back(std::move(difference));
+    }
+    // A last line without its end that does not match is taken for a file cut short.
+    const int last = static_cast<int>(file.texts.size());
+    if (!c.layout && noFinalLineEnd && !c.lines.empty() && c.lines.back().line == last) {
+        c.layout = ResultCheck::CheckError{
+            last, "the file is cut short: its last line " + inQuotes(c.lines.back().fileText) + " has no line end"};
+    }
+    return c;
+}
+
 }  // namespace
 
 const char* verdictWord(Verdict verdict)
@@ -215,58 +280,24 @@ Grade Grader::grade(std::string_view bytes)
     const ResultFileReader::ReadResult& file = read->handedIn.file;
     const auto& expected = expectedFile(file.equation, read->terms, file.samplingFrequency, file.noOfSample, read->used);
     if (!expected) return unreadableAt(expected.error().line, expected.error().reason);
-    const std::vector<std::string>& want = expected->lines;
 
     Grade grade;
     grade.notes = read->notes();
     grade.equation = file.equation;
     grade.samplingFrequency = file.samplingFrequency;
     grade.noOfSample = file.noOfSample;
-    std::optional<ResultCheck::LineDifference> firstLayout;
-    std::string firstValue;
-    bool someWithin = false;
-    const std::size_t count = std::max(want.size(), file.lines.size());
-    for (std::size_t i = 0; i < count; ++i) {
-        const bool inFile = i < file.lines.size();
-        const bool inRun = i < want.size();
-        const std::optional<double> expectedValue = inRun ? expected->values[i] : std::nullopt;
-        const bool valueLine = expectedValue && inFile && ResultFileReader::valueText(file.lines[i]) &&
-                               labelOf(file.lines[i]) == labelOf(want[i]);
-        const bool same = inFile && inRun && file.lines[i] == want[i];
-        if (valueLine) {
-            ++grade.valuesCompared;
-            const std::optional<double> value = read->values[i];
-            bool differs = !same;
-            if (value) {
-                const double difference = std::fabs(*value - *expectedValue);
-                grade.largestDifference = std::max(grade.largestDifference.value_or(0.0), difference);
-                if (!same && options_.tolerance && within(difference, *options_.tolerance, *value, *expectedValue)) {
-                    differs = false;
-                    someWithin = true;
-                }
-            }
-            if (!differs) continue;
-            ++grade.valuesDiffering;
-            if (firstValue.empty()) {
-                firstValue = "line " + std::to_string(i + 1) + ", " + std::string(labelOf(want[i])) + " is " +
-                             std::string(*ResultFileReader::valueText(file.lines[i])) + ", expected " +
-                             std::string(*ResultFileReader::valueText(want[i]));
-            }
-        } else if (same) {
-            continue;
-        }
-        ResultCheck::LineDifference difference{static_cast<int>(i + 1), inFile ? file.lines[i] : std::string(),
-                                               inRun ? want[i] : std::string(), inFile, inRun};
-        if (!valueLine && !firstLayout) firstLayout = difference;
-        grade.lines.push_back(std::move(difference));
-    }
-
-    if (someWithin) grade.notes.push_back("within " + options_.toleranceText);
-    if (firstLayout) {
+    Comparison c = compare({file.lines, read->values}, {expected->lines, expected->values}, options_.tolerance,
+                           read->handedIn.noFinalLineEnd);
+    grade.valuesCompared = c.valuesCompared;
+    grade.valuesDiffering = c.valuesDiffering;
+    grade.largestDifference = c.largestDifference;
+    grade.lines = std::move(c.lines);
+    if (c.someWithin) grade.notes.push_back("within " + options_.toleranceText);
+    if (c.layout) {
         grade.verdict = Verdict::unreadable;
         grade.layoutBroken = true;
-        grade.errorLine = firstLayout->line;
-        grade.errorReason = layoutReason(*firstLayout);
+        grade.errorLine = c.layout->line;
+        grade.errorReason = c.layout->reason;
         grade.detail = lineError(grade.errorLine, grade.errorReason);
         return grade;
     }
@@ -282,7 +313,7 @@ Grade Grader::grade(std::string_view bytes)
         }
     }
     grade.verdict = grade.valuesDiffering > 0 ? Verdict::differs : Verdict::identical;
-    grade.detail = firstValue;
+    grade.detail = std::move(c.firstValue);
     return grade;
 }
 
