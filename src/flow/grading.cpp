@@ -183,11 +183,14 @@ Comparison compare(const Lines& file, const Lines& run, std::optional<double> to
         if (!valueLine && !c.layout) c.layout = ResultCheck::CheckError{difference.line, layoutReason(difference)};
         c.lines.push_back(std::move(difference));
     }
-    // A last line without its end that does not match is taken for a file cut short.
+    // A last line without its end that does not match, where the layout holds up to it, is taken
+    // for a file cut short.
     const int last = static_cast<int>(file.texts.size());
-    if (!c.layout && noFinalLineEnd && !c.lines.empty() && c.lines.back().line == last) {
+    const auto lastLine = std::find_if(c.lines.begin(), c.lines.end(),
+                                       [last](const ResultCheck::LineDifference& d) { return d.line == last; });
+    if (noFinalLineEnd && lastLine != c.lines.end() && (!c.layout || c.layout->line >= last)) {
         c.layout = ResultCheck::CheckError{
-            last, "the file is cut short: its last line " + inQuotes(c.lines.back().fileText) + " has no line end"};
+            last, "the file is cut short: its last line " + inQuotes(lastLine->fileText) + " has no line end"};
     }
     return c;
 }
