@@ -21,7 +21,10 @@ using Path = std::filesystem::path;
 
 Path pathOf(const QString& name) { return Path(QFile::encodeName(name).toStdString()); }
 
-std::string origin(const char* option, const QString& value) { return std::string(option) + " \"" + value.toStdString() + "\""; }
+std::string origin(const char* option, const QString& value)
+{
+    return std::string(option) + " \"" + value.toStdString() + "\"";
+}
 
 // A refusal: one line on err.
 struct Refusal {
@@ -130,7 +133,8 @@ int writeReport(const CommandLine::Arguments& arguments, const std::vector<Class
     }
     const auto written = FileWriter::writeFile(pathOf(*arguments.report), csv);
     if (!written) {
-        return refuse(err, origin("--report", *arguments.report) + ": cannot write it: " + written.error().reason + ".");
+        return refuse(err,
+                      origin("--report", *arguments.report) + ": cannot write it: " + written.error().reason + ".");
     }
     return status;
 }
@@ -218,7 +222,8 @@ int checkMany(const CommandLine::Arguments& arguments, Grading::Grader& grader, 
     std::vector<FolderWalk::SkippedFolder> skipped;
     const std::vector<Target> targets = targetsOf(arguments, skipped);
     for (const FolderWalk::SkippedFolder& folder : skipped) {
-        err << kProgram << ": skipped the folder \"" << folder.path.string() << "\": " << folder.reason << ".\n";
+        err << kProgram << ": skipped the folder \"" << ClassReport::shownPath(folder.path.string())
+            << "\": " << folder.reason << ".\n";
     }
     const bool listing = arguments.report != QStringLiteral("-");
     std::vector<ClassReport::Row> rows;

@@ -4,9 +4,8 @@
 #include <charconv>
 
 namespace ClassReport {
-namespace {
 
-std::string escapedPath(std::string_view path)
+std::string shownPath(std::string_view path)
 {
     std::string out;
     out.reserve(path.size());
@@ -27,6 +26,8 @@ std::string escapedPath(std::string_view path)
     }
     return out;
 }
+
+namespace {
 
 std::string joined(const std::vector<std::string>& parts, const char* separator)
 {
@@ -55,7 +56,7 @@ std::string counted(std::size_t count, const char* one, const char* many)
 
 std::string verdictLine(const Row& row)
 {
-    std::string line = escapedPath(row.file) + ": " + Grading::verdictWord(row.grade.verdict);
+    std::string line = shownPath(row.file) + ": " + Grading::verdictWord(row.grade.verdict);
     if (!row.grade.notes.empty()) line += " (" + joined(row.grade.notes, ", ") + ")";
     const std::string detail = Grading::verdictDetail(row.grade);
     if (!detail.empty()) line += ": " + detail;

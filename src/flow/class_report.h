@@ -20,6 +20,9 @@ struct Row {
 // \t or \xNN, so that every file takes one line.
 std::string verdictLine(const Row& row);
 
+// A path for a line of text: control characters written as \n, \t or \xNN.
+std::string shownPath(std::string_view path);
+
 // "30 files: 27 identical, 2 differ, 1 unreadable" (verdicts that no file has are left out), and
 // "; 1 folder skipped" when folders could not be opened.
 std::string closingCount(const std::vector<Row>& rows, std::size_t skippedFolders);

@@ -281,7 +281,8 @@ Grade Grader::grade(std::string_view bytes)
     const auto read = ResultFileReader::readHandedInSignal(bytes, options_.settings);
     if (!read) return unreadableAt(read.error().line, read.error().reason);
     const ResultFileReader::ReadResult& file = read->handedIn.file;
-    const auto& expected = expectedFile(file.equation, read->terms, file.samplingFrequency, file.noOfSample, read->used);
+    const auto& expected =
+        expectedFile(file.equation, read->terms, file.samplingFrequency, file.noOfSample, read->used);
     if (!expected) return unreadableAt(expected.error().line, expected.error().reason);
 
     Grade grade;
