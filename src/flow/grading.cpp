@@ -1,7 +1,6 @@
 #include "flow/grading.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <tuple>
