@@ -231,6 +231,8 @@ int checkMany(const CommandLine::Arguments& arguments, Grading::Grader& grader, 
     for (const Target& target : targets) {
         auto grade = gradeOf(target, grader);
         if (!grade) continue;
+        // The verdict line and the report need the first difference only: the lines go, memory and all.
+        std::vector<ResultCheck::LineDifference>().swap(grade->lines);
         rows.push_back({target.shown, std::move(*grade)});
         allIdentical = allIdentical && rows.back().grade.verdict == Grading::Verdict::identical;
         if (listing) out << ClassReport::verdictLine(rows.back()) << '\n';

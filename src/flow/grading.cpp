@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <tuple>
 
 #include "flow/analysis_flow.h"
@@ -105,12 +104,26 @@ std::optional<std::string> otherSignal(const Assignment& assignment, const Terms
     return std::nullopt;
 }
 
-// |a - b| <= tolerance, allowing for the rounding of a difference of two decimal texts (2.37 - 2.36
-// is a little more than 0.01 in doubles).
-bool within(double difference, double tolerance, double a, double b)
+// Digits after the decimal separator of a number's text.
+int decimalsOf(std::string_view text, std::string_view separator)
 {
-    const double scale = std::max({std::fabs(a), std::fabs(b), tolerance});
-    return difference <= tolerance + 8 * std::numeric_limits<double>::epsilon() * scale;
+    const std::size_t at = text.find(separator);
+    if (at == std::string_view::npos) return 0;
+    int digits = 0;
+    for (std::size_t i = at + separator.size(); i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) ++digits;
+    return digits;
+}
+
+// |a - b| of two decimal texts, rounded to the decimals they show: 2.37 - 2.36 is 0.01, not the
+// 0.010000000000000231 of their doubles, so that a value one tolerance away is within it.
+double differenceOf(double a, double b, std::string_view aText, std::string_view bText, std::string_view separator)
+{
+    const double difference = std::fabs(a - b);
+    const int decimals = std::max(decimalsOf(aText, separator), decimalsOf(bText, separator));
+    if (decimals > 15) return difference;
+    const double scale = std::pow(10.0, decimals);
+    const double rounded = std::round(difference * scale) / scale;
+    return std::isfinite(rounded) ? rounded : difference;
 }
 
 // "x[3]" of "x[3] = 2.36".
@@ -144,7 +157,8 @@ struct Comparison {
 
 // The file's lines against the run's: value lines with the same label as numbers (within the
 // tolerance, if any) or texts, every other line as text, where a difference breaks the layout.
-Comparison compare(const Lines& file, const Lines& run, std::optional<double> tolerance, bool noFinalLineEnd)
+Comparison compare(const Lines& file, const Lines& run, std::optional<double> tolerance, bool noFinalLineEnd,
+                   std::string_view decimalSeparator)
 {
     Comparison c;
     const std::size_t count = std::max(run.texts.size(), file.texts.size());
@@ -160,9 +174,10 @@ Comparison compare(const Lines& file, const Lines& run, std::optional<double> to
             const std::optional<double> value = file.values[i];
             bool differs = !same;
             if (value) {
-                const double difference = std::fabs(*value - *expected);
+                const double difference = differenceOf(*value, *expected, *ResultFileReader::valueText(file.texts[i]),
+                                                       *ResultFileReader::valueText(run.texts[i]), decimalSeparator);
                 c.largestDifference = std::max(c.largestDifference.value_or(0.0), difference);
-                if (!same && tolerance && within(difference, *tolerance, *value, *expected)) {
+                if (!same && tolerance && difference <= *tolerance) {
                     differs = false;
                     c.someWithin = true;
                 }
@@ -290,7 +305,7 @@ Grade Grader::grade(std::string_view bytes)
     grade.samplingFrequency = file.samplingFrequency;
     grade.noOfSample = file.noOfSample;
     Comparison c = compare({file.lines, read->values}, {expected->lines, expected->values}, options_.tolerance,
-                           read->handedIn.noFinalLineEnd);
+                           read->handedIn.noFinalLineEnd, read->used.decimalSeparator);
     grade.valuesCompared = c.valuesCompared;
     grade.valuesDiffering = c.valuesDiffering;
     grade.largestDifference = c.largestDifference;
