@@ -128,14 +128,55 @@ void readTermSources(const Parser& p, Arguments& a)
     }
 }
 
-// The paths of --check, then the further paths after them; other arguments are unexpected.
-Problem readCheckPaths(const Parser& p, Arguments& a)
+// The paths of --check and the further paths, in the order of the arguments: the parser keeps the
+// values of an option and the positional arguments apart, so the arguments are walked once more,
+// skipping the options and the values they take.
+QStringList pathsInOrder(const Parser& p, const QStringList& arguments)
+{
+    QStringList withValues;
+    for (const QCommandLineOption& option : {p.sample, p.term, p.termsFile, p.samples, p.fs, p.out, p.csv, p.locale,
+                                             p.check, p.report, p.assignment, p.tolerance}) {
+        withValues << option.names();
+    }
+    QStringList paths;
+    bool onlyPaths = false;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (onlyPaths || argument == QLatin1String("-") || !argument.startsWith(QLatin1Char('-'))) {
+            paths << argument;
+            continue;
+        }
+        if (argument == QLatin1String("--")) {
+            onlyPaths = true;
+            continue;
+        }
+        QString name = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+        const qsizetype equals = name.indexOf(QLatin1Char('='));
+        const QString next = i + 1 < arguments.size() ? arguments[i + 1] : QString();
+        const QString value = equals >= 0 ? name.mid(equals + 1) : next;
+        name.truncate(equals >= 0 ? equals : name.size());
+        if (!withValues.contains(name)) continue;
+        if (equals < 0) ++i;
+        if (name == QLatin1String("check")) paths << value;
+    }
+    return paths;
+}
+
+// The paths to check; other arguments are unexpected.
+Problem readCheckPaths(const Parser& p, const QStringList& arguments, Arguments& a)
 {
     const QStringList positional = p.parser.positionalArguments();
     if (!p.parser.isSet(p.check) && !positional.isEmpty()) {
         return problem(QStringLiteral("Unexpected argument '%1'.").arg(positional.constFirst()));
     }
-    for (const QString& path : p.parser.values(p.check) + positional) {
+    QStringList paths = pathsInOrder(p, arguments);
+    QStringList parsed = p.parser.values(p.check) + positional;
+    QStringList sortedPaths = paths;
+    sortedPaths.sort();
+    parsed.sort();
+    // Should the walk ever read the arguments otherwise than the parser, the parser's reading stands.
+    if (sortedPaths != parsed) paths = p.parser.values(p.check) + positional;
+    for (const QString& path : paths) {
         a.check.push_back(path);
     }
     return std::nullopt;
@@ -181,7 +222,7 @@ Result readArguments(const QStringList& arguments)
         return refuse(p.parser.errorText());
     }
     Arguments a;
-    if (const Problem error = readCheckPaths(p, a)) {
+    if (const Problem error = readCheckPaths(p, arguments, a)) {
         return Result::failure(*error);
     }
     readFlags(p, a);

@@ -98,11 +98,16 @@ TEST_F(ClassFolder, ExactlyWithoutAToleranceAndAllIdenticalExitsZero)
     EXPECT_NE(exact.out.find(shown("s06") + ": identical\n"), std::string::npos);
     EXPECT_NE(exact.out.find("\n9 files: 6 identical, 2 differ, 1 unreadable\n"), std::string::npos) << exact.out;
 
-    // Named files are checked whatever they hold, in the order given; a folder among them is searched.
+    // Named files are checked whatever they hold, in the order given (before and after --check); a
+    // folder among them is searched.
     const auto good = runCli({"--check", path("class/s04"), path("class/s01/ txtDFT.txt"), "--locale", "C"});
     EXPECT_EQ(good.status, 0) << good.out;
     EXPECT_EQ(good.out, shown("s04") + ": identical (byte order mark)\n" + shown("s01") + ": identical\n" +
                             "2 files: 2 identical\n");
+    const auto order = runCli({path("class/s03"), "--check", path("class/s01"), "--locale", "C", path("class/s02")});
+    EXPECT_EQ(order.out.substr(0, order.out.find(':')), shown("s03")) << order.out;
+    EXPECT_NE(order.out.find("\n" + shown("s01") + ": identical\n" + shown("s02") + ": differs"), std::string::npos)
+        << order.out;
     const auto named = runCli({"--check", path("class/notes.txt"), path("class/s01"), "--locale", "C"});
     EXPECT_EQ(named.status, 1);
     EXPECT_EQ(named.out.rfind((root() / "class" / "notes.txt").string() + ": unreadable: line 1: this is not a "
