@@ -1,6 +1,7 @@
 #include "results/result_file_reader.h"
 
 #include <array>
+#include <cmath>
 #include <tuple>
 
 #include "numbers/either_form.h"
@@ -98,6 +99,34 @@ Reading readIn(const ReadResult& file, const NumberText::NumberSettings& setting
     return reading;
 }
 
+NumberText::NumberSettings withDigitGroups(const NumberText::NumberSettings& settings)
+{
+    NumberText::NumberSettings grouped = settings;
+    grouped.groupSizes = {3};
+    if (grouped.groupSeparator.empty() || grouped.groupSeparator == grouped.decimalSeparator) {
+        grouped.groupSeparator = grouped.decimalSeparator == "," ? "." : ",";
+    }
+    return grouped;
+}
+
+// The digit groups of the file's numbers, so that the fresh run writes them alike: groups where a
+// value carries the group separator, none where a value of a thousand or more carries none.
+void matchGrouping(const ReadResult& file, const std::vector<std::optional<double>>& values,
+                   NumberText::NumberSettings& used)
+{
+    bool grouped = false;
+    bool plain = false;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (!values[i]) continue;
+        const bool separator = !used.groupSeparator.empty() &&
+                               valueText(file.lines[i])->find(used.groupSeparator) != std::string_view::npos;
+        grouped = grouped || separator;
+        plain = plain || (!separator && std::fabs(*values[i]) >= 1000.0);
+    }
+    if (grouped && !plain && used.groupSizes.empty()) used = withDigitGroups(used);
+    if (plain && !grouped) used.groupSizes.clear();
+}
+
 }  // namespace
 
 std::vector<std::string> HandedIn::notes() const
@@ -166,11 +195,18 @@ Expected<HandedInSignal, ReadError> readHandedInSignal(std::string_view bytes,
     const ReadResult& file = handedIn->file;
     auto either = NumberText::readInEitherForm(settings, [&](const auto& s) { return readIn(file, s); });
     if (!either.result.ok()) {
-        // Neither form reads everything: the better reading, the user's own on a tie.
+        // Neither form reads everything: the better reading, the user's own on a tie. Settings
+        // without digit groups (C) are tried with them too, for a file from a desktop that has them.
         NumberText::NumberSettings other = NumberText::otherDecimalForm(settings);
         Reading second = readIn(file, other);
         if (second.rank() > either.result.rank()) either = {std::move(second), true, std::move(other)};
+        if (settings.groupSizes.empty()) {
+            NumberText::NumberSettings grouped = withDigitGroups(settings);
+            Reading third = readIn(file, grouped);
+            if (third.rank() > either.result.rank()) either = {std::move(third), false, std::move(grouped)};
+        }
     }
+    matchGrouping(file, either.result.values, either.used);
     Reading& reading = either.result;
     if (!reading.terms) return Result::failure({1, EquationReader::describe(reading.terms.error())});
     return HandedInSignal{std::move(handedIn.value()), std::move(reading.terms.value()), std::move(reading.values),

@@ -123,6 +123,38 @@ TEST(NumberForm, AFileIsReadInTheFormItWasWrittenIn)
     }
 }
 
+// A desktop without digit groups (C) and a file with them, and the reverse: the same numbers, and
+// the fresh run writes them as the file does.
+TEST(NumberForm, TheFreshRunWritesTheDigitGroupsOfTheFile)
+{
+    NumberSettings plain = english();
+    plain.groupSizes = {};
+    MainState large;
+    ASSERT_EQ(large.appendTerm(2000.5, kDc, 0), TableStatus::ok);
+    const std::string grouped = fixtures::resultFileOf(large, "5", "4", english());
+    const std::string ungrouped = fixtures::resultFileOf(large, "5", "4", plain);
+    ASSERT_NE(grouped.find("x[0] = 2,000.50"), std::string::npos);
+    ASSERT_NE(ungrouped.find("x[0] = 2000.50"), std::string::npos);
+    const struct {
+        const char* what;
+        std::string bytes;
+        NumberSettings user;
+        Strings notes;
+    } cases[] = {
+        {"groups in a desktop without", grouped, plain, {}},
+        {"none in a desktop with groups", ungrouped, english(), {}},
+        {"comma groups in a desktop without", fixtures::resultFileOf(large, "5", "4", german()), plain,
+         {"read with decimal comma"}},
+        {"none in a comma desktop", ungrouped, german(), {"read with decimal point"}},
+    };
+    for (const auto& c : cases) {
+        Grading::Grader grader(Grading::Options{c.user, std::nullopt, {}, std::nullopt}, 1);
+        const Grading::Grade grade = grader.grade(c.bytes);
+        EXPECT_EQ(grade.verdict, Verdict::identical) << c.what << ": " << grade.detail;
+        EXPECT_EQ(grade.notes, c.notes) << c.what;
+    }
+}
+
 TEST(NumberForm, OfTwoFormsThatReadInPartTheBetterOneIsTakenAndNeitherIsUnreadable)
 {
     // One value garbled in a comma file: still read with a comma, the garbled value left unread.
