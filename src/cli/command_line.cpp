@@ -48,14 +48,28 @@ struct Parser {
                                              "the environment's LC_ALL, LC_NUMERIC or LANG."),
                               QStringLiteral("NAME")};
     QCommandLineOption check{QStringLiteral("check"),
-                             QStringLiteral("Check result file FILE against a fresh run of its own header."),
+                             QStringLiteral("Check result file FILE against a fresh run of its own header. Further "
+                                            "files and folders may follow: a folder is searched for result files "
+                                            "through all its sub-folders, and each file gets one verdict line."),
                              QStringLiteral("FILE")};
+    QCommandLineOption report{QStringLiteral("report"),
+                              QStringLiteral("With --check, also write the table of verdicts as CSV to FILE, or to "
+                                             "standard output for \"-\" (the verdict lines are then left out)."),
+                              QStringLiteral("FILE")};
+    QCommandLineOption assignment{QStringLiteral("assignment"),
+                                  QStringLiteral("With --check, a terms file or a result file that says what was "
+                                                 "set: a file with another signal, N or fs is \"other signal\"."),
+                                  QStringLiteral("FILE")};
+    QCommandLineOption tolerance{QStringLiteral("tolerance"),
+                                 QStringLiteral("With --check, compare the values as numbers: a value within T of "
+                                                "the fresh run's counts as equal."),
+                                 QStringLiteral("T")};
 
     Parser()
     {
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         parser.addOptions({help, version, sample, term, termsFile, samples, fs, time, frequency, out, csv, window,
-                           quiet, locale, check});
+                           quiet, locale, check, report, assignment, tolerance});
     }
 };
 
@@ -71,76 +85,164 @@ Expected<std::optional<QString>, ArgumentError> single(const QCommandLineParser&
     return values.isEmpty() ? std::nullopt : std::optional<QString>(values.constFirst());
 }
 
-}  // namespace
+using Problem = std::optional<ArgumentError>;
 
-Result readArguments(const QStringList& arguments)
+Problem problem(const QString& message) { return message.toStdString(); }
+
+void readFlags(const Parser& p, Arguments& a)
 {
-    Parser p;
-    QCommandLineParser& parser = p.parser;
-    if (!parser.parse(arguments)) {
-        return refuse(parser.errorText());
-    }
-    if (!parser.positionalArguments().isEmpty()) {
-        return refuse(QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst()));
-    }
+    a.help = p.parser.isSet(p.help);
+    a.version = p.parser.isSet(p.version);
+    a.quiet = p.parser.isSet(p.quiet);
+}
 
-    Arguments a;
-    a.help = parser.isSet(p.help);
-    a.version = parser.isSet(p.version);
-    a.quiet = parser.isSet(p.quiet);
-    if (a.help || a.version) {
-        return a;
-    }
-    std::optional<QString>* const targets[] = {&a.check, &a.sample, &a.samples, &a.fs, &a.csv, &a.window, &a.locale};
-    const QCommandLineOption* const options[] = {&p.check, &p.sample, &p.samples, &p.fs, &p.csv, &p.window, &p.locale};
+// The options that may be given once.
+Problem readSingleValues(const Parser& p, Arguments& a)
+{
+    std::optional<QString> out;
+    std::optional<QString>* const targets[] = {&a.sample, &a.samples, &a.fs,         &a.csv,      &a.window, &a.locale,
+                                               &out,      &a.report,  &a.assignment, &a.tolerance};
+    const QCommandLineOption* const options[] = {&p.sample, &p.samples, &p.fs,         &p.csv,      &p.window, &p.locale,
+                                                 &p.out,    &p.report,  &p.assignment, &p.tolerance};
     for (std::size_t i = 0; i < std::size(targets); ++i) {
-        auto value = single(parser, *options[i]);
+        auto value = single(p.parser, *options[i]);
         if (!value) {
-            return Result::failure(value.error());
+            return value.error();
         }
         *targets[i] = *value;
     }
-    auto out = single(parser, p.out);
-    if (!out) {
-        return Result::failure(out.error());
+    if (out) {
+        a.out = *out;
     }
-    if (*out) {
-        a.out = **out;
-    }
+    return std::nullopt;
+}
 
-    // --term and --terms-file in the order given: optionNames() lists every use of an option.
-    const QStringList terms = parser.values(p.term);
-    const QStringList termsFiles = parser.values(p.termsFile);
+// --term and --terms-file in the order given: optionNames() lists every use of an option.
+void readTermSources(const Parser& p, Arguments& a)
+{
+    const QStringList terms = p.parser.values(p.term);
+    const QStringList termsFiles = p.parser.values(p.termsFile);
     qsizetype nextTerm = 0;
     qsizetype nextFile = 0;
-    for (const QString& name : parser.optionNames()) {
+    for (const QString& name : p.parser.optionNames()) {
         if (name == QLatin1String("term")) {
             a.termSources.push_back({TermSource::Kind::term, terms[nextTerm++]});
         } else if (name == QLatin1String("terms-file")) {
             a.termSources.push_back({TermSource::Kind::termsFile, termsFiles[nextFile++]});
         }
     }
+}
 
-    const bool time = parser.isSet(p.time);
-    const bool frequency = parser.isSet(p.frequency);
-    if (a.check) {
-        for (const QCommandLineOption* option : {&p.sample, &p.term, &p.termsFile, &p.samples, &p.fs, &p.time,
-                                                 &p.frequency, &p.out, &p.csv, &p.window}) {
-            if (parser.isSet(*option)) {
-                return refuse(QStringLiteral("--%1 cannot go with --check.").arg(option->names().constLast()));
-            }
-        }
-        return a;
+// The paths of --check and the further paths, in the order of the arguments: the parser keeps the
+// values of an option and the positional arguments apart, so the arguments are walked once more,
+// skipping the options and the values they take.
+QStringList pathsInOrder(const Parser& p, const QStringList& arguments)
+{
+    QStringList withValues;
+    for (const QCommandLineOption& option : {p.sample, p.term, p.termsFile, p.samples, p.fs, p.out, p.csv, p.window, p.locale,
+                                             p.check, p.report, p.assignment, p.tolerance}) {
+        withValues << option.names();
     }
+    QStringList paths;
+    bool onlyPaths = false;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (onlyPaths || argument == QLatin1String("-") || !argument.startsWith(QLatin1Char('-'))) {
+            paths << argument;
+            continue;
+        }
+        if (argument == QLatin1String("--")) {
+            onlyPaths = true;
+            continue;
+        }
+        QString name = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+        const qsizetype equals = name.indexOf(QLatin1Char('='));
+        const QString next = i + 1 < arguments.size() ? arguments[i + 1] : QString();
+        const QString value = equals >= 0 ? name.mid(equals + 1) : next;
+        name.truncate(equals >= 0 ? equals : name.size());
+        if (!withValues.contains(name)) continue;
+        if (equals < 0) ++i;
+        if (name == QLatin1String("check")) paths << value;
+    }
+    return paths;
+}
+
+// The paths to check; other arguments are unexpected.
+Problem readCheckPaths(const Parser& p, const QStringList& arguments, Arguments& a)
+{
+    const QStringList positional = p.parser.positionalArguments();
+    if (!p.parser.isSet(p.check) && !positional.isEmpty()) {
+        return problem(QStringLiteral("Unexpected argument '%1'.").arg(positional.constFirst()));
+    }
+    QStringList paths = pathsInOrder(p, arguments);
+    QStringList parsed = p.parser.values(p.check) + positional;
+    QStringList sortedPaths = paths;
+    sortedPaths.sort();
+    parsed.sort();
+    // Should the walk ever read the arguments otherwise than the parser, the parser's reading stands.
+    if (sortedPaths != parsed) paths = p.parser.values(p.check) + positional;
+    for (const QString& path : paths) {
+        a.check.push_back(path);
+    }
+    return std::nullopt;
+}
+
+Problem checkGoesAlone(const Parser& p)
+{
+    for (const QCommandLineOption* option : {&p.sample, &p.term, &p.termsFile, &p.samples, &p.fs, &p.time,
+                                             &p.frequency, &p.out, &p.csv, &p.window}) {
+        if (p.parser.isSet(*option)) {
+            return problem(QStringLiteral("--%1 cannot go with --check.").arg(option->names().constLast()));
+        }
+    }
+    return std::nullopt;
+}
+
+// An analysis lists one sequence, and takes none of the grading options.
+Problem readDomain(const Parser& p, Arguments& a)
+{
+    for (const QCommandLineOption* option : {&p.report, &p.assignment, &p.tolerance}) {
+        if (p.parser.isSet(*option)) {
+            return problem(QStringLiteral("--%1 goes only with --check.").arg(option->names().constLast()));
+        }
+    }
+    const bool time = p.parser.isSet(p.time);
+    const bool frequency = p.parser.isSet(p.frequency);
     if (time && frequency) {
-        return refuse(QStringLiteral("--time and --frequency: give one of them, not both."));
+        return problem(QStringLiteral("--time and --frequency: give one of them, not both."));
     }
     if (!time && !frequency) {
-        return refuse(QStringLiteral("--time or --frequency is missing: say which sequence to list."));
+        return problem(QStringLiteral("--time or --frequency is missing: say which sequence to list."));
     }
     a.domain = time ? Domain::time : Domain::frequency;
     if (a.window && (time || !a.csv)) {
-        return refuse(QStringLiteral("--window goes with --frequency and --csv: only the spectrum's CSV has a window column."));
+        return problem(QStringLiteral("--window goes with --frequency and --csv: only the spectrum's CSV has a window column."));
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+Result readArguments(const QStringList& arguments)
+{
+    Parser p;
+    if (!p.parser.parse(arguments)) {
+        return refuse(p.parser.errorText());
+    }
+    Arguments a;
+    if (const Problem error = readCheckPaths(p, arguments, a)) {
+        return Result::failure(*error);
+    }
+    readFlags(p, a);
+    if (a.help || a.version) {
+        return a;
+    }
+    if (const Problem error = readSingleValues(p, a)) {
+        return Result::failure(*error);
+    }
+    readTermSources(p, a);
+    if (const Problem error = a.check.empty() ? readDomain(p, a) : checkGoesAlone(p)) {
+        return Result::failure(*error);
     }
     return a;
 }
@@ -154,7 +256,8 @@ std::string helpText()
         "Usage: karvex-fourier-cli [--sample 1..4] [--term KIND:MAG[:PERIOD]]... [--terms-file FILE]...\n"
         "                          [--samples N] [--fs HZ] (--time | --frequency)\n"
         "                          [--out DIR] [--csv FILE|-] [--window NAME] [--quiet] [--locale NAME]\n"
-        "       karvex-fourier-cli --check FILE [--locale NAME]\n"
+        "       karvex-fourier-cli --check FILE|FOLDER [FILE|FOLDER]... [--assignment FILE]\n"
+        "                          [--tolerance T] [--report FILE.csv|-] [--locale NAME]\n"
         "       karvex-fourier-cli --help | --version\n"
         "\n"
         "Samples a signal of harmonic terms, lists x[n] or the DFT magnitudes F[k], and writes the\n"
@@ -163,7 +266,15 @@ std::string helpText()
         "Terms: those of --sample first, then those of --terms-file and --term in the order given.\n"
         "The spectrum's CSV holds k, f (Hz), F[k], the transform's sums Re and Im (X[k] = Re - j Im)\n"
         "and the phase in degrees (empty where undefined), then the --window column if asked for.\n"
-        "Exit status: 0 done (or identical), 1 the checked file differs, 2 refused.\n\n");
+        "Exit status: 0 done (or identical), 1 the checked file differs, 2 refused.\n"
+        "\n"
+        "Grading a class: each file gets one line, \"PATH: VERDICT\" with the verdicts identical,\n"
+        "differs, other signal (with --assignment) and unreadable, then a closing count. Files with\n"
+        "LF line endings, a byte order mark, no final line end or the other decimal form (a comma\n"
+        "for a point, or the reverse) are read and noted. Exit status with several files or a\n"
+        "folder: 0 all identical, 1 any other verdict, 2 refused. For example:\n"
+        "  karvex-fourier-cli --check class/ --assignment task.txt --tolerance 0.01 --report class.csv\n"
+        "\n");
     return (synopsis + (start >= 0 ? options.mid(start) : options)).toStdString();
 }
 

@@ -24,7 +24,10 @@ enum class Domain { time, frequency };
 struct Arguments {
     bool help = false;
     bool version = false;
-    std::optional<QString> check;        // --check FILE
+    std::vector<QString> check;          // --check PATH...: files and folders, in the order given
+    std::optional<QString> report;       // --report FILE, or "-" for standard output
+    std::optional<QString> assignment;   // --assignment FILE
+    std::optional<QString> tolerance;    // --tolerance T, as typed
     std::optional<QString> sample;       // --sample 1..4, as given
     std::vector<TermSource> termSources;
     std::optional<QString> samples;      // --samples N, as typed

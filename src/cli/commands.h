@@ -17,8 +17,10 @@ inline constexpr int kRefused = 2;
 int analyse(const CommandLine::Arguments& arguments, const NumberText::NumberSettings& settings,
             std::ostream& out, std::ostream& err);
 
-// --check FILE: "identical", or the lines that differ.
-int check(const QString& path, const NumberText::NumberSettings& settings, std::ostream& out, std::ostream& err);
+// --check FILE: "identical", or the lines that differ. --check with several files or folders: a
+// verdict line a file and the closing count. --report, --assignment and --tolerance with either.
+int check(const CommandLine::Arguments& arguments, const NumberText::NumberSettings& settings, std::ostream& out,
+          std::ostream& err);
 
 // The start of every line on err.
 inline constexpr const char* kProgram = "karvex-fourier-cli";

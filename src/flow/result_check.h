@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/analysis_run.h"
 #include "core/expected.h"
 #include "numbers/number_text.h"
 
@@ -24,10 +25,14 @@ struct CheckError {
     std::string reason;
 };
 
-// Every line that differs, in file order; none for an identical file. A file that does not have
-// the layout, or whose header does not give a run, is an error naming the line.
+// Every line that differs, in file order; none for an identical file. The file is read as a handed-in
+// file is (LF line endings, a byte order mark, the other decimal form: see Grading). A file that is
+// not a result file, or whose header does not give a run, is an error naming the line.
 Expected<std::vector<LineDifference>, CheckError> checkResultFile(std::string_view bytes,
                                                                    const NumberText::NumberSettings& settings);
+
+// The header line of the input that a refused run names: 1 the equation, 2 fs, 3 N.
+int lineOf(Analysis::AnalysisError::Input input);
 
 // "Line 3: ..." or the reason alone for the file as a whole.
 std::string describe(const CheckError& error);

@@ -8,6 +8,7 @@
 #include "flow/analysis_flow.h"
 #include "results/print_out.h"
 #include "flow/result_check.h"
+#include "handed_in_fixture.h"
 #include "sample_fixture.h"
 #include "signal/equation_reader.h"
 #include "signal/terms.h"
@@ -18,16 +19,7 @@ using fixtures::english;
 using fixtures::french;
 using fixtures::german;
 using NumberText::NumberSettings;
-
-// The result file of a table as the window writes it: its own equation in the header.
-std::string resultFileOf(const MainState& table, const std::string& fs, const std::string& n,
-                         const NumberSettings& settings)
-{
-    const ResultFile::HeaderTexts header{printOut::printEquation(table.inputArray, table.inputTerm, settings), fs, n};
-    const auto run = AnalysisFlow::analyse(table.inputArray, table.inputTerm, header, settings);
-    EXPECT_TRUE(run) << run.error().message;
-    return run ? run->fileText : std::string();
-}
+using fixtures::resultFileOf;
 
 // Values of every kind the equation shows: short decimals that its text keeps whole, full doubles
 // that it shortens to fifteen digits, exponent forms at both ends, negatives. Everyday values stay

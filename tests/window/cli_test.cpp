@@ -173,7 +173,8 @@ TEST_F(CliTest, HelpAndVersion)
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.rfind("Usage: karvex-fourier-cli [--sample 1..4]", 0), 0u) << help.out;
     for (const char* option : {"--term", "--terms-file", "--samples", "--fs", "--time", "--frequency", "--out",
-                               "--csv", "--quiet", "--locale", "--check", "--version"}) {
+                               "--csv", "--quiet", "--locale", "--check", "--version", "--report", "--assignment",
+                               "--tolerance", "karvex-fourier-cli --check class/ --assignment"}) {
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
     }
     const auto version = runCli({"--version"});
