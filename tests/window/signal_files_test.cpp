@@ -236,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"ResultFileCutShort", "Equation : 1\r\nsampling Frequency: 5\r\nNo of", false,
                 "Line 3: the line does not end in CR LF."},
         BadFile{"Missing", "", false, "No such file or directory."},
-        BadFile{"Directory", "", true, "it is a directory."}));
+        BadFile{"Directory", "", true, "it is a folder, not a file."}));
 
 TEST_F(SignalFiles, AFailedSaveSaysWhyAndLeavesWhatWasThere)
 {
