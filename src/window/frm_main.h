@@ -55,7 +55,7 @@ private:
     void showAnalysis(bool timeDomain);
     std::optional<double> readNumber(const QLineEdit* box, const QString& field, QStringList& problems) const;
     void showEquation();
-    // The three boxes' texts as they stand, for the result file's header.
+    // The result file's header: the table's equation, and the N and fs boxes' texts as they stand.
     ResultFile::HeaderTexts headerTexts() const;
     // The run that the boxes ask for, or nothing (and the reason shown) if a limit is broken.
     std::optional<AnalysisFlow::Outcome> checkedAnalysis();

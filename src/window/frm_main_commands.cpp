@@ -166,8 +166,10 @@ void frmMain::showEquation()
 
 ResultFile::HeaderTexts frmMain::headerTexts() const
 {
-    return {utf8(c_.txtEquation->toPlainText()), utf8(c_.txtSamplingFrequency->text()),
-            utf8(c_.txtNoOfSample->text())};
+    // The equation is the table's own text, which the box shows unless it was edited and the edit
+    // not taken: the file describes the terms whose values it holds.
+    return {printOut::printEquation(state_.inputArray, state_.inputTerm, settings_),
+            utf8(c_.txtSamplingFrequency->text()), utf8(c_.txtNoOfSample->text())};
 }
 
 std::optional<AnalysisFlow::Outcome> frmMain::checkedAnalysis()
