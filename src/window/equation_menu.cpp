@@ -50,13 +50,24 @@ QString oneLine(QString text)
 
 void frmMain::setUpEquationMenu()
 {
-    new EnterTakesTheEquation(c_.txtEquation, [this] { useThisEquation(); });
-    extendContextMenu(c_.txtEquation, [this](QMenu& menu) {
-        QAction* remove = menu.addAction(QStringLiteral("Remove &Last Term"), this, &frmMain::removeLastTerm);
-        QAction* use = menu.addAction(QStringLiteral("Use This &Equation"), this, &frmMain::useThisEquation);
+    const auto use = [this] { changeSignal(QStringLiteral("Use This Equation"), [this] { useThisEquation(); }); };
+    new EnterTakesTheEquation(c_.txtEquation, use);
+    extendContextMenu(c_.txtEquation, [this, use](QMenu& menu) {
+        QAction* remove = menu.addAction(QStringLiteral("Remove &Last Term"), this, [this] {
+            changeSignal(QStringLiteral("Remove Last Term"), [this] { removeLastTerm(); });
+        });
+        QAction* take = menu.addAction(QStringLiteral("Use This &Equation"), this, use);
         remove->setObjectName(QStringLiteral("actRemoveLastTerm"));
-        use->setObjectName(QStringLiteral("actUseThisEquation"));
+        take->setObjectName(QStringLiteral("actUseThisEquation"));
         remove->setEnabled(state_.inputTerm > 0);
+        // The signal's own undo, beside the box's undo of its text above.
+        menu.addSeparator();
+        QAction* undo = menu.addAction(history_->undoEntry(), this, [this] { history_->undo(); });
+        QAction* redo = menu.addAction(history_->redoEntry(), this, [this] { history_->redo(); });
+        undo->setObjectName(QStringLiteral("actUndoSignal"));
+        redo->setObjectName(QStringLiteral("actRedoSignal"));
+        undo->setEnabled(history_->canUndo());
+        redo->setEnabled(history_->canRedo());
     });
 }
 

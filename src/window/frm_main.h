@@ -14,6 +14,7 @@
 #include "signal/main_state.h"
 #include "signal/terms.h"
 #include "window/files/file_dialogs.h"
+#include "window/files/signal_history.h"
 #include "window/main_controls.h"
 #include "window/files/result_place.h"
 #include "locale/qt_number_settings.h"
@@ -78,7 +79,13 @@ private:
     void setUpSignalFiles();
     void saveSignal();
     void openSignal();
-    void openSignalFile(const QString& path);
+    void openSignalFile(const QString& path);  // one step of the signal's history
+    void readSignalFile(const QString& path);
+    // Undo and redo of the signal (signal_undo.cpp): change runs as one step named what.
+    void setUpSignalHistory();
+    void changeSignal(const QString& what, const std::function<void()>& change);
+    SignalSnapshot signalSnapshot() const;
+    void restoreSignal(const SignalSnapshot& snapshot);
 
     // What the listing shows, kept for the value export: it outlives ClearEquation, as the listing does.
     struct ShownValues {
@@ -98,4 +105,5 @@ private:
     MessageHook messageHook_;
     FileNameHook fileNameHook_;
     PlotReader* plotReader_;  // reads out the plot; owned by picResponse
+    SignalHistory* history_;  // owned by the window
 };

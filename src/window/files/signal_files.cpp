@@ -1,5 +1,6 @@
 // A signal kept as a file: Ctrl+S saves the table and the N and fs boxes as a terms file; Ctrl+O or
 // a dropped file opens a terms file or a result file. Opening runs no analysis.
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QShortcut>
 #include <filesystem>
@@ -94,6 +95,11 @@ void frmMain::openSignal()
 }
 
 void frmMain::openSignalFile(const QString& path)
+{
+    changeSignal(QStringLiteral("Open ") + QFileInfo(path).fileName(), [this, &path] { readSignalFile(path); });
+}
+
+void frmMain::readSignalFile(const QString& path)
 {
     // Regular files only, read without blocking: a FIFO or a device would otherwise hold up the window.
     const auto bytes = FileReader::readFile(std::filesystem::path(path.toStdU16String()));
