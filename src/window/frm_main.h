@@ -106,4 +106,6 @@ private:
     FileNameHook fileNameHook_;
     PlotReader* plotReader_;  // reads out the plot; owned by picResponse
     SignalHistory* history_;  // owned by the window
+    // The table's equation, as showEquation put it in the box; every change of the table ends there.
+    QString tableEquation_;
 };

@@ -10,20 +10,23 @@ const QString kNoStep = QStringLiteral("Signal Change");
 // QUndoStack runs on push, changes nothing.
 class SignalChange : public QUndoCommand {
 public:
-    SignalChange(const QString& what, SignalSnapshot before, SignalSnapshot after, const SignalHistory::Restore& restore)
+    using Shared = std::shared_ptr<const SignalSnapshot>;
+
+    SignalChange(const QString& what, Shared before, Shared after, const SignalHistory::Restore& restore)
         : QUndoCommand(what), before_(std::move(before)), after_(std::move(after)), restore_(restore)
     {
     }
-    void undo() override { restore_(before_); }
+    void undo() override { restore_(*before_); }
     void redo() override
     {
-        if (done_) restore_(after_);
+        if (done_) restore_(*after_);
         done_ = true;
     }
+    const Shared& after() const { return after_; }
 
 private:
-    SignalSnapshot before_;
-    SignalSnapshot after_;
+    Shared before_;
+    Shared after_;
     const SignalHistory::Restore& restore_;
     bool done_ = false;
 };
@@ -40,7 +43,15 @@ void SignalHistory::record(const QString& what, SignalSnapshot before, SignalSna
     if (before == after) {
         return;
     }
-    stack_.push(new SignalChange(what, std::move(before), std::move(after), restore_));
+    // Mostly a change starts where the one before ended: the two steps share that snapshot.
+    SignalChange::Shared start;
+    if (stack_.index() > 0) {
+        const auto* last = static_cast<const SignalChange*>(stack_.command(stack_.index() - 1));
+        if (*last->after() == before) start = last->after();
+    }
+    if (!start) start = std::make_shared<const SignalSnapshot>(std::move(before));
+    stack_.push(new SignalChange(what, std::move(start), std::make_shared<const SignalSnapshot>(std::move(after)),
+                                 restore_));
 }
 
 QString SignalHistory::undoEntry() const

@@ -4,15 +4,18 @@
 #include <QString>
 #include <QUndoStack>
 #include <functional>
+#include <memory>
+#include <optional>
 
 #include "signal/terms.h"
 
 // What a change of the signal sets and what its undo puts back: the term table and the texts of
 // the equation, N and fs boxes. No results: a table other than that of the stored results clears
-// them, as Use This Equation does.
+// them, as Use This Equation does. A step shares the snapshot between it and the step before, so
+// that a hundred steps of a full table take a few MiB.
 struct SignalSnapshot {
     Terms::TermList terms;
-    QString equation;
+    std::optional<QString> equation;  // nothing where the box shows the table's own text
     QString noOfSample;
     QString samplingFrequency;
 

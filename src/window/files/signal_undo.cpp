@@ -37,7 +37,10 @@ void frmMain::setUpSignalHistory()
 
 SignalSnapshot frmMain::signalSnapshot() const
 {
-    return {Terms::termsOf(state_.inputArray, state_.inputTerm), c_.txtEquation->toPlainText(),
+    // The box's text is kept only where it is not the table's own, which a restore prints again.
+    QString equation = c_.txtEquation->toPlainText();
+    return {Terms::termsOf(state_.inputArray, state_.inputTerm),
+            equation == tableEquation_ ? std::nullopt : std::optional<QString>(std::move(equation)),
             c_.txtNoOfSample->text(), c_.txtSamplingFrequency->text()};
 }
 
@@ -53,7 +56,9 @@ void frmMain::restoreSignal(const SignalSnapshot& snapshot)
     // As Use This Equation: the stored results stay with their own terms only; the listing and the
     // plot stay.
     (void)replaceTable(snapshot.terms);
-    c_.txtEquation->setPlainText(snapshot.equation);
+    if (snapshot.equation) {
+        c_.txtEquation->setPlainText(*snapshot.equation);
+    }
     c_.txtNoOfSample->setText(snapshot.noOfSample);
     c_.txtSamplingFrequency->setText(snapshot.samplingFrequency);
 }
