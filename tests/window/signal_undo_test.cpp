@@ -140,7 +140,11 @@ TEST_F(SignalUndo, TheEntriesNameTheStepAndAreDisabledWithoutOne)
     ASSERT_NE(menuEntry(menu, "Undo Signal Change"), nullptr);
     EXPECT_FALSE(menuEntry(menu, "Undo Signal Change")->isEnabled());
     EXPECT_FALSE(menuEntry(menu, "Redo Signal Change")->isEnabled());
-    EXPECT_NE(menuEntry(menu, "Undo"), nullptr) << "the box's own undo stays";
+    for (const auto key : {QKeySequence::Undo, QKeySequence::Redo}) {
+        const QString entry = (key == QKeySequence::Undo ? "Undo\t" : "Redo\t") +
+                              QKeySequence(key).toString(QKeySequence::NativeText);
+        EXPECT_NE(menuEntry(menu, entry), nullptr) << "the box's own entry stays, with its keys: " << entry.toStdString();
+    }
     menu->close();
 
     click("cmdAdd");
@@ -186,7 +190,11 @@ TEST_F(SignalUndo, TextBoxesKeepTheirOwnUndo)
     equation->setFocus();
     QTest::keyClicks(equation, "x");
     QTest::keyClick(equation, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(signal(), added);
+    EXPECT_EQ(signal(), added) << "the x typed is undone, the signal stays";
+    QTest::keyClick(equation, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(text("txtEquation"), "x" + added.equation);
+    QTest::keyClick(equation, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(state().inputTerm, 1);
 }
 
 TEST_F(SignalUndo, TheHistoryHoldsAHundredSteps)

@@ -2,9 +2,9 @@
 // Ctrl+Shift+Z and Ctrl+Y reach it wherever the focus is not in a text box, which keeps its own
 // undo of its text.
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QShortcut>
 
 #include "window/files/signal_history.h"
 #include "window/frm_main.h"
@@ -18,21 +18,45 @@ bool keepsItsOwnUndo(const QWidget* widget)
     return false;
 }
 
+// The keys as they reach the window, after the focused control left them: no shortcuts, so that
+// the text boxes' own menus still show Ctrl+Z and Ctrl+Shift+Z for their undo, which Qt hides
+// when a shortcut of the application has the same keys.
+class SignalKeys : public QObject {
+public:
+    SignalKeys(QWidget* window, SignalHistory* history) : QObject(window), history_(history)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || keepsItsOwnUndo(QApplication::focusWidget())) {
+            return QObject::eventFilter(watched, event);
+        }
+        const QKeyCombination key = static_cast<QKeyEvent*>(event)->keyCombination();
+        if (key == QKeyCombination(Qt::ControlModifier, Qt::Key_Z)) {
+            history_->undo();
+            return true;
+        }
+        if (key == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z) ||
+            key == QKeyCombination(Qt::ControlModifier, Qt::Key_Y)) {
+            history_->redo();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    SignalHistory* history_;
+};
+
 }  // namespace
 
 void frmMain::setUpSignalHistory()
 {
     history_ = new SignalHistory(this, [this](const SignalSnapshot& snapshot) { restoreSignal(snapshot); });
-    const auto key = [this](QKeySequence sequence, void (SignalHistory::*step)(), const char* name) {
-        auto* shortcut = new QShortcut(sequence, this);
-        shortcut->setObjectName(QLatin1String(name));
-        connect(shortcut, &QShortcut::activated, this, [this, step] {
-            if (!keepsItsOwnUndo(QApplication::focusWidget())) (history_->*step)();
-        });
-    };
-    key(QKeySequence(Qt::CTRL | Qt::Key_Z), &SignalHistory::undo, "keyUndoSignal");
-    key(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &SignalHistory::redo, "keyRedoSignal");
-    key(QKeySequence(Qt::CTRL | Qt::Key_Y), &SignalHistory::redo, "keyRedoSignalY");
+    new SignalKeys(this, history_);
 }
 
 SignalSnapshot frmMain::signalSnapshot() const
