@@ -89,8 +89,12 @@ Expected<Destination, WriteFailure> destinationOf(const std::filesystem::path& t
 // Two names of one file: the same path once links and "." are resolved, or the same file on disk.
 bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b)
 {
-    std::error_code ignored;
-    if (std::filesystem::weakly_canonical(a, ignored) == std::filesystem::weakly_canonical(b, ignored)) return true;
+    // Absolute first: a relative name of a file not yet there has no existing part to resolve.
+    const auto resolved = [](const std::filesystem::path& path) {
+        std::error_code ignored;
+        return std::filesystem::weakly_canonical(std::filesystem::absolute(path, ignored), ignored);
+    };
+    if (resolved(a) == resolved(b)) return true;
     struct stat first {};
     struct stat second {};
     return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&

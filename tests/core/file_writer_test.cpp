@@ -72,6 +72,18 @@ TEST_F(FileWriterTest, OneOutputThatCannotBeWrittenLeavesEveryFileAsItWas)
     }
 }
 
+// Names relative to the working folder, of a file that is not there yet (--csv " txtDFT.txt").
+TEST_F(FileWriterTest, TheSameNewFileByTwoRelativeNamesIsRefused)
+{
+    const fs::path working = fs::current_path();
+    fs::current_path(dir);
+    const auto written = FileWriter::writeFiles({{"./ txtDFT.txt", "result"}, {" txtDFT.txt", "table"}});
+    fs::current_path(working);
+    ASSERT_FALSE(written);
+    EXPECT_EQ(written.error().reason, "it is the same file as ./ txtDFT.txt");
+    EXPECT_TRUE(contents().empty());
+}
+
 // A device or a FIFO is written into, as a shell's redirection would; a full device is an error.
 TEST_F(FileWriterTest, AFullDeviceIsAnErrorAndTheOtherOutputsStayAsTheyWere)
 {
