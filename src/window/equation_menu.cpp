@@ -40,8 +40,9 @@ private:
 // Line breaks pasted into the box part terms as spaces do.
 QString oneLine(QString text)
 {
-    for (const QChar breaks : {QChar(u'\n'), QChar(u'\r'), QChar(QChar::LineSeparator), QChar(QChar::ParagraphSeparator)}) {
-        text.replace(breaks, u' ');
+    for (const QChar lineBreak :
+         {QChar(u'\n'), QChar(u'\r'), QChar(QChar::LineSeparator), QChar(QChar::ParagraphSeparator)}) {
+        text.replace(lineBreak, u' ');
     }
     return text;
 }

@@ -52,7 +52,8 @@ TEST_F(ResultHeader, EnterTakesTheEquationAndPastedLineBreaksAreSpaces)
     click("cmdTimeDomain");
     const auto file = resultFile();
     ASSERT_TRUE(file);
-    EXPECT_TRUE(file->startsWith(QByteArray("Equation : 1 + 2COS(2πn/4) + 1SIN(2πn/8)\r\nsampling Frequency: 5\r\n")));
+    EXPECT_TRUE(
+        file->startsWith(QByteArray("Equation : 1 + 2COS(2πn/4) + 1SIN(2πn/8)\r\nsampling Frequency: 5\r\n")));
     EXPECT_EQ(checked(resultPath()), "0 identical\n");
 
     choose("mnuClearEquation");

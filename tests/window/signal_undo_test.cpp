@@ -143,7 +143,7 @@ TEST_F(SignalUndo, TheEntriesNameTheStepAndAreDisabledWithoutOne)
     for (const auto key : {QKeySequence::Undo, QKeySequence::Redo}) {
         const QString entry = (key == QKeySequence::Undo ? "Undo\t" : "Redo\t") +
                               QKeySequence(key).toString(QKeySequence::NativeText);
-        EXPECT_NE(menuEntry(menu, entry), nullptr) << "the box's own entry stays, with its keys: " << entry.toStdString();
+        EXPECT_NE(menuEntry(menu, entry), nullptr) << "the box's own entry, with its keys: " << entry.toStdString();
     }
     menu->close();
 
