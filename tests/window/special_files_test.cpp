@@ -1,5 +1,6 @@
 // Files that are not regular files (an endless device, a FIFO without a writer, a folder), given to
-// either program where it reads a signal: refused at once with the reason, nothing changed.
+// either program where it reads a signal: refused at once with the reason, nothing changed. And a
+// device as a file to write.
 #include <QFile>
 #include <QTest>
 
@@ -45,6 +46,19 @@ TEST_F(SpecialFilesInTheWindow, OpenRefusesThemAndKeepsTheSignal)
         expectSameState(state(), before);
         EXPECT_EQ(text("txtEquation"), equation);
     }
+}
+
+// A device chosen as the file to save to is written into, never replaced by a file; a full one
+// says so.
+TEST_F(SpecialFilesInTheWindow, SavingValuesToAFullDeviceSaysWhy)
+{
+    choose("mnuSample2");
+    click("cmdTimeDomain");
+    answerFileDialog(QStringLiteral("/dev/full"));
+    chooseFromContextMenu("txtResponse", QString::fromUtf8("Save Values As\u2026"));
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_EQ(messages_[0].text, "The values could not be written to /dev/full: No space left on device.");
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
 }
 
 }  // namespace
