@@ -20,7 +20,8 @@ protected:
     {
         std::map<std::string, std::string> all;
         for (const auto& entry : fs::recursive_directory_iterator(dir)) {
-            all[fs::relative(entry.path(), dir).string()] = entry.is_directory() ? "<folder>" : readBytes(entry.path());
+            const std::string name = entry.path().lexically_relative(dir).string();
+            all[name] = entry.is_directory() ? "<folder>" : readBytes(entry.path());
         }
         return all;
     }
@@ -34,6 +35,16 @@ TEST_F(FileWriterTest, WritesEveryOutputAndLeavesNoTemporary)
     ASSERT_EQ(written->size(), 2u);
     EXPECT_EQ((*written)[1].path, dir / "b");
     EXPECT_EQ(contents(), (std::map<std::string, std::string>{{"a", "first"}, {"b", "second"}}));
+}
+
+// A link to a file: the file gets the bytes, the link stays a link.
+TEST_F(FileWriterTest, WritesThroughALinkAndKeepsIt)
+{
+    writeBytes(dir / "file", "earlier");
+    fs::create_symlink(dir / "file", dir / "link");
+    ASSERT_TRUE(FileWriter::writeFile(dir / "link", "new"));
+    EXPECT_TRUE(fs::is_symlink(dir / "link"));
+    EXPECT_EQ(contents(), (std::map<std::string, std::string>{{"file", "new"}, {"link", "new"}}));
 }
 
 // Each output is looked at, and its temporary written, before the first is put in place: one
