@@ -2,31 +2,53 @@
 
 #include <QUndoCommand>
 
+#include "signal/shared_terms.h"
+
 namespace {
 
 const QString kNoStep = QStringLiteral("Signal Change");
+
+// A snapshot as the history keeps it: its terms in blocks shared with the snapshot before.
+struct KeptSnapshot {
+    SharedTerms terms;
+    std::optional<QString> equation;
+    QString noOfSample;
+    QString samplingFrequency;
+
+    KeptSnapshot(const SignalSnapshot& snapshot, const SharedTerms& earlier)
+        : terms(snapshot.terms, earlier), equation(snapshot.equation), noOfSample(snapshot.noOfSample),
+          samplingFrequency(snapshot.samplingFrequency)
+    {
+    }
+    bool holds(const SignalSnapshot& snapshot) const
+    {
+        return terms.holds(snapshot.terms) && equation == snapshot.equation &&
+               noOfSample == snapshot.noOfSample && samplingFrequency == snapshot.samplingFrequency;
+    }
+    SignalSnapshot snapshot() const { return {terms.terms(), equation, noOfSample, samplingFrequency}; }
+};
+
+using Kept = std::shared_ptr<const KeptSnapshot>;
 
 // One change: the window already shows its outcome when it is recorded, so the first redo, which
 // QUndoStack runs on push, changes nothing.
 class SignalChange : public QUndoCommand {
 public:
-    using Shared = std::shared_ptr<const SignalSnapshot>;
-
-    SignalChange(const QString& what, Shared before, Shared after, const SignalHistory::Restore& restore)
+    SignalChange(const QString& what, Kept before, Kept after, const SignalHistory::Restore& restore)
         : QUndoCommand(what), before_(std::move(before)), after_(std::move(after)), restore_(restore)
     {
     }
-    void undo() override { restore_(*before_); }
+    void undo() override { restore_(before_->snapshot()); }
     void redo() override
     {
-        if (done_) restore_(*after_);
+        if (done_) restore_(after_->snapshot());
         done_ = true;
     }
-    const Shared& after() const { return after_; }
+    const Kept& after() const { return after_; }
 
 private:
-    Shared before_;
-    Shared after_;
+    Kept before_;
+    Kept after_;
     const SignalHistory::Restore& restore_;
     bool done_ = false;
 };
@@ -43,15 +65,18 @@ void SignalHistory::record(const QString& what, SignalSnapshot before, SignalSna
     if (before == after) {
         return;
     }
-    // Mostly a change starts where the one before ended: the two steps share that snapshot.
-    SignalChange::Shared start;
+    // Mostly a change starts where the one before ended: the two steps share that snapshot, and
+    // each new snapshot the blocks of terms it has in common with the one before.
+    Kept start;
+    SharedTerms earlier;
     if (stack_.index() > 0) {
-        const auto* last = static_cast<const SignalChange*>(stack_.command(stack_.index() - 1));
-        if (*last->after() == before) start = last->after();
+        const Kept& last = static_cast<const SignalChange*>(stack_.command(stack_.index() - 1))->after();
+        if (last->holds(before)) start = last;
+        earlier = last->terms;
     }
-    if (!start) start = std::make_shared<const SignalSnapshot>(std::move(before));
-    stack_.push(new SignalChange(what, std::move(start), std::make_shared<const SignalSnapshot>(std::move(after)),
-                                 restore_));
+    if (!start) start = std::make_shared<const KeptSnapshot>(before, earlier);
+    auto end = std::make_shared<const KeptSnapshot>(after, start->terms);
+    stack_.push(new SignalChange(what, std::move(start), std::move(end), restore_));
 }
 
 QString SignalHistory::undoEntry() const

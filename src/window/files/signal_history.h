@@ -4,15 +4,14 @@
 #include <QString>
 #include <QUndoStack>
 #include <functional>
-#include <memory>
 #include <optional>
 
 #include "signal/terms.h"
 
 // What a change of the signal sets and what its undo puts back: the term table and the texts of
 // the equation, N and fs boxes. No results: a table other than that of the stored results clears
-// them, as Use This Equation does. A step shares the snapshot between it and the step before, so
-// that a hundred steps of a full table take a few MiB.
+// them, as Use This Equation does. A step shares its snapshots with the steps beside it (and the
+// blocks of terms they have in common), so that a hundred Adds to a full table take little memory.
 struct SignalSnapshot {
     Terms::TermList terms;
     std::optional<QString> equation;  // nothing where the box shows the table's own text
