@@ -1,6 +1,6 @@
-#include <QFile>
-#include <QFileInfo>
 #include <filesystem>
+#include <optional>
+#include <vector>
 
 #include "cli/commands.h"
 #include "cli/signal_arguments.h"
@@ -16,8 +16,6 @@
 
 namespace Commands {
 namespace {
-
-std::filesystem::path pathOf(const QString& name) { return std::filesystem::path(QFile::encodeName(name).toStdString()); }
 
 std::string quoted(const QString& text) { return "\"" + text.toStdString() + "\""; }
 
@@ -41,8 +39,6 @@ std::string originOf(const Analysis::AnalysisError& error, const SignalArguments
     return "the terms";
 }
 
-// A directory that is not there, or a file where the directory should be, is refused before any
-// file is written.
 // The spectrum's columns after F[k], with the window's if one is named.
 std::vector<ValueTable::Column> spectrumColumns(const Analysis::AnalysisResult& run, std::optional<Windows::Kind> window)
 {
@@ -52,12 +48,51 @@ std::vector<ValueTable::Column> spectrumColumns(const Analysis::AnalysisResult& 
     return SpectrumColumns::columns(plain, kind, windowed ? &*windowed : nullptr);
 }
 
-std::optional<std::string> missingDirectory(const QString& directory, const std::string& origin)
+// The analysis of the signal's terms with the header the window's boxes would hold for them: the
+// equation it shows for these terms, N and fs as typed.
+Expected<AnalysisFlow::Outcome, std::string> analyseSignal(const SignalArguments::Signal& signal,
+                                                            const NumberText::NumberSettings& settings)
 {
-    const QFileInfo info(directory.isEmpty() ? QStringLiteral(".") : directory);
-    if (!info.exists()) return origin + ": there is no such directory.";
-    if (!info.isDir()) return origin + ": is not a directory.";
-    return std::nullopt;
+    using Result = Expected<AnalysisFlow::Outcome, std::string>;
+    MainState table;
+    if (Terms::replaceTerms(table, signal.terms) != TableStatus::ok) {
+        return Result::failure(signal.origins.back() + ": the signal would have more than 1001 terms.");
+    }
+    const ResultFile::HeaderTexts header{printOut::printEquation(table.inputArray, table.inputTerm, settings),
+                                         signal.samplingFrequency, signal.noOfSample};
+    auto outcome = AnalysisFlow::analyse(table.inputArray, table.inputTerm, header, settings);
+    if (!outcome) {
+        return Result::failure(originOf(outcome.error(), signal) + ": " + outcome.error().message);
+    }
+    return std::move(outcome.value());
+}
+
+// The result file and the CSV file, written together: every output is looked at before the first
+// is written. The reason when they cannot be, naming the argument and what was written anyway.
+std::optional<std::string> writeOutputs(const CommandLine::Arguments& arguments, const std::string& resultBytes,
+                                        const std::optional<std::string>& csvFile)
+{
+    std::vector<FileWriter::Output> outputs{{Locale::filePath(arguments.out) / ResultFile::kFileName, resultBytes}};
+    std::vector<std::string> origins{"--out " + quoted(arguments.out)};
+    if (csvFile) {
+        outputs.push_back({Locale::filePath(*arguments.csv), *csvFile});
+        origins.push_back("--csv " + quoted(*arguments.csv));
+    }
+    const auto written = FileWriter::writeFiles(outputs);
+    if (written) {
+        return std::nullopt;
+    }
+    const FileWriter::WriteFailure& failure = written.error();
+    std::string message;
+    for (std::size_t i = 0; i < outputs.size(); ++i) {
+        if (outputs[i].path == failure.path) {
+            message = origins[i] + ": cannot write \"" + failure.path.string() + "\": " + failure.reason + ".";
+        }
+    }
+    for (const std::filesystem::path& done : failure.written) {
+        message += " \"" + done.string() + "\" was written.";
+    }
+    return message;
 }
 
 }  // namespace
@@ -69,14 +104,6 @@ int analyse(const CommandLine::Arguments& arguments, const NumberText::NumberSet
     if (!signal) {
         return refuse(err, signal.error());
     }
-    MainState table;
-    if (Terms::replaceTerms(table, signal->terms) != TableStatus::ok) {
-        return refuse(err, signal->origins.back() + ": the signal would have more than 1001 terms.");
-    }
-    // The header as the window's boxes would hold it: the equation it shows for these terms, N and fs
-    // as typed.
-    const ResultFile::HeaderTexts header{printOut::printEquation(table.inputArray, table.inputTerm, settings),
-                                         signal->samplingFrequency, signal->noOfSample};
     std::optional<Windows::Kind> window;
     if (arguments.window) {
         window = Windows::kindNamed(arguments.window->toStdString());
@@ -84,52 +111,28 @@ int analyse(const CommandLine::Arguments& arguments, const NumberText::NumberSet
             return refuse(err, "--window " + quoted(*arguments.window) + ": use hann, hamming or blackman.");
         }
     }
-    auto outcome = AnalysisFlow::analyse(table.inputArray, table.inputTerm, header, settings);
+    const auto outcome = analyseSignal(*signal, settings);
     if (!outcome) {
-        return refuse(err, originOf(outcome.error(), *signal) + ": " + outcome.error().message);
+        return refuse(err, outcome.error());
     }
-
-    const std::string outOrigin = "--out " + quoted(arguments.out);
-    if (const auto problem = missingDirectory(arguments.out, outOrigin)) {
-        return refuse(err, *problem);
+    const Analysis::AnalysisResult& run = outcome->run;
+    const bool time = arguments.domain == CommandLine::Domain::time;
+    std::optional<std::string> csv;
+    if (arguments.csv) {
+        csv = ValueTable::csvText(time ? ValueTable::Domain::time : ValueTable::Domain::frequency,
+                                  time ? run.sampleArray : run.dftArray, run.noOfSample, run.samplingFrequency,
+                                  time ? std::vector<ValueTable::Column>{} : spectrumColumns(run, window));
     }
     const bool csvToOut = arguments.csv && *arguments.csv == QLatin1String("-");
-    if (arguments.csv && !csvToOut) {
-        const QString directory = QFileInfo(*arguments.csv).path();
-        if (const auto problem = missingDirectory(directory, "--csv " + quoted(*arguments.csv))) {
-            return refuse(err, *problem);
-        }
+    if (const auto problem =
+            writeOutputs(arguments, Locale::toSystemEncoding(outcome->fileText), csvToOut ? std::nullopt : csv)) {
+        return refuse(err, *problem);
     }
 
-    const AnalysisFlow::Outcome& run = *outcome;
-    const bool time = arguments.domain == CommandLine::Domain::time;
-    const std::string bytes = Locale::toSystemEncoding(run.fileText);
-    const auto written = ResultFile::writeResultFile(pathOf(arguments.out), bytes);
-    if (!written) {
-        return refuse(err, outOrigin + ": cannot write \"" + written.error().path.string() + "\": " +
-                               written.error().reason + ".");
-    }
-
-    if (arguments.csv) {
-        const std::string csv = ValueTable::csvText(time ? ValueTable::Domain::time : ValueTable::Domain::frequency,
-                                                    time ? run.run.sampleArray : run.run.dftArray,
-                                                    run.run.noOfSample, run.run.samplingFrequency,
-                                                    time ? std::vector<ValueTable::Column>{}
-                                                         : spectrumColumns(run.run, window));
-        if (csvToOut) {
-            out << csv;
-        } else {
-            const auto table = FileWriter::writeFile(pathOf(*arguments.csv), csv);
-            if (!table) {
-                return refuse(err, "--csv " + quoted(*arguments.csv) + ": cannot write it: " +
-                                       table.error().reason + ".");
-            }
-        }
-    }
-
-    if (!arguments.quiet && !csvToOut) {
-        out << Locale::toSystemEncoding(printOut::printResponse(run.run.sampleArray, run.run.dftArray,
-                                                                run.run.noOfSample,
+    if (csvToOut) {
+        out << *csv;
+    } else if (!arguments.quiet) {
+        out << Locale::toSystemEncoding(printOut::printResponse(run.sampleArray, run.dftArray, run.noOfSample,
                                                                 time ? std::int16_t{-1} : std::int16_t{0}, settings))
             << '\n';
     }

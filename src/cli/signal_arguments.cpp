@@ -1,8 +1,10 @@
 #include "cli/signal_arguments.h"
 
-#include <QFile>
 #include <algorithm>
+#include <optional>
 
+#include "files/file_reader.h"
+#include "locale/system_encoding.h"
 #include "signal/main_state.h"
 #include "signal/samples.h"
 #include "numbers/either_form.h"
@@ -45,71 +47,68 @@ void append(Signal& signal, const Terms::TermList& terms, const std::string& ori
     }
 }
 
-}  // namespace
-
-Result readSignal(const CommandLine::Arguments& arguments, const NumberText::NumberSettings& settings)
+// The terms of --sample and the texts of its N and fs.
+std::optional<std::string> readSample(const QString& sample, Signal& signal)
 {
-    Signal signal;
-    if (arguments.sample) {
-        const std::string origin = "--sample " + quoted(*arguments.sample);
-        bool whole = false;
-        const int index = arguments.sample->toInt(&whole);
-        SampleCollector collector;
-        if (!whole || !Sample::loadSample(static_cast<std::int16_t>(std::clamp(index, -1, 5)), collector)) {
-            return refuse(origin + ": there are samples 1 to 4.");
-        }
-        append(signal, collector.terms(), origin);
-        signal.noOfSample = collector.noOfSample;
+    const std::string origin = "--sample " + quoted(sample);
+    bool whole = false;
+    const int index = sample.toInt(&whole);
+    SampleCollector collector;
+    if (!whole || !Sample::loadSample(static_cast<std::int16_t>(std::clamp(index, -1, 5)), collector)) {
+        return origin + ": there are samples 1 to 4.";
+    }
+    append(signal, collector.terms(), origin);
+    signal.noOfSample = collector.noOfSample;
+    signal.noOfSampleOrigin = origin;
+    signal.samplingFrequency = collector.samplingFrequency;
+    signal.samplingFrequencyOrigin = origin;
+    return std::nullopt;
+}
+
+std::optional<std::string> readTerm(const QString& text, const NumberText::NumberSettings& settings, Signal& signal)
+{
+    const std::string origin = "--term " + quoted(text);
+    const auto term = TermsFile::readTerm(text.toStdString(), settings);
+    if (!term) {
+        return origin + ": " + term.error();
+    }
+    append(signal, {*term}, origin);
+    return std::nullopt;
+}
+
+// A terms file's terms, and its N and fs where it gives them.
+std::optional<std::string> readTermsFile(const QString& path, const NumberText::NumberSettings& settings,
+                                         Signal& signal)
+{
+    const std::string origin = "--terms-file " + quoted(path);
+    const auto bytes = FileReader::readFile(Locale::filePath(path));
+    if (!bytes) {
+        return origin + ": cannot be read: " + bytes.error().reason + ".";
+    }
+    const auto either = NumberText::readInEitherForm(
+        settings, [&](const NumberText::NumberSettings& s) { return TermsFile::readTermsFile(*bytes, s); });
+    if (!either.result) {
+        return origin + ": " + TermsFile::describe(either.result.error());
+    }
+    if (either.otherForm) {
+        signal.notes.push_back(origin + ": " + NumberText::otherFormNote(either.used) + ".");
+    }
+    const auto read = TermsFile::withBoxTextsIn(either.result.value(), either.used, settings);
+    append(signal, read.terms, origin);
+    if (read.noOfSample) {
+        signal.noOfSample = *read.noOfSample;
         signal.noOfSampleOrigin = origin;
-        signal.samplingFrequency = collector.samplingFrequency;
+    }
+    if (read.samplingFrequency) {
+        signal.samplingFrequency = *read.samplingFrequency;
         signal.samplingFrequencyOrigin = origin;
     }
+    return std::nullopt;
+}
 
-    for (const CommandLine::TermSource& source : arguments.termSources) {
-        if (source.kind == CommandLine::TermSource::Kind::term) {
-            const std::string origin = "--term " + quoted(source.value);
-            const auto term = TermsFile::readTerm(source.value.toStdString(), settings);
-            if (!term) {
-                return refuse(origin + ": " + term.error());
-            }
-            append(signal, {*term}, origin);
-        } else {
-            const std::string origin = "--terms-file " + quoted(source.value);
-            QFile file(source.value);
-            if (!file.open(QIODevice::ReadOnly)) {
-                return refuse(origin + ": cannot be read: " + file.errorString().toStdString() + ".");
-            }
-            const QByteArray bytes = file.readAll();
-            if (file.error() != QFileDevice::NoError) {
-                return refuse(origin + ": cannot be read: " + file.errorString().toStdString() + ".");
-            }
-            const auto either = NumberText::readInEitherForm(settings, [&](const NumberText::NumberSettings& s) {
-                return TermsFile::readTermsFile(std::string_view(bytes.constData(), bytes.size()), s);
-            });
-            if (!either.result) {
-                return refuse(origin + ": " + TermsFile::describe(either.result.error()));
-            }
-            if (either.otherForm) {
-                signal.notes.push_back(origin + ": " + NumberText::otherFormNote(either.used) + ".");
-            }
-            const auto read = TermsFile::withBoxTextsIn(either.result.value(), either.used, settings);
-            for (std::size_t i = 0; i < read.terms.size(); ++i) {
-                append(signal, {read.terms[i]}, origin);
-            }
-            if (read.noOfSample) {
-                signal.noOfSample = *read.noOfSample;
-                signal.noOfSampleOrigin = origin;
-            }
-            if (read.samplingFrequency) {
-                signal.samplingFrequency = *read.samplingFrequency;
-                signal.samplingFrequencyOrigin = origin;
-            }
-        }
-        if (signal.terms.size() > static_cast<std::size_t>(kCapacity)) {
-            return refuse(signal.origins.back() + ": the signal would have more than 1001 terms.");
-        }
-    }
-
+// --samples and --fs count over what a sample or a terms file gave; both have to be given somewhere.
+std::optional<std::string> readBoxes(const CommandLine::Arguments& arguments, Signal& signal)
+{
     if (arguments.samples) {
         signal.noOfSample = arguments.samples->toStdString();
         signal.noOfSampleOrigin = "--samples " + quoted(*arguments.samples);
@@ -119,11 +118,32 @@ Result readSignal(const CommandLine::Arguments& arguments, const NumberText::Num
         signal.samplingFrequencyOrigin = "--fs " + quoted(*arguments.fs);
     }
     if (signal.noOfSampleOrigin.empty()) {
-        return refuse("--samples is missing: give the number of samples N (0 to 1001).");
+        return "--samples is missing: give the number of samples N (0 to 1001).";
     }
     if (signal.samplingFrequencyOrigin.empty()) {
-        return refuse("--fs is missing: give the sampling frequency in Hz.");
+        return "--fs is missing: give the sampling frequency in Hz.";
     }
+    return std::nullopt;
+}
+
+}  // namespace
+
+Result readSignal(const CommandLine::Arguments& arguments, const NumberText::NumberSettings& settings)
+{
+    Signal signal;
+    if (arguments.sample) {
+        if (auto problem = readSample(*arguments.sample, signal)) return refuse(std::move(*problem));
+    }
+    for (const CommandLine::TermSource& source : arguments.termSources) {
+        auto problem = source.kind == CommandLine::TermSource::Kind::term
+                           ? readTerm(source.value, settings, signal)
+                           : readTermsFile(source.value, settings, signal);
+        if (problem) return refuse(std::move(*problem));
+        if (signal.terms.size() > static_cast<std::size_t>(kCapacity)) {
+            return refuse(signal.origins.back() + ": the signal would have more than 1001 terms.");
+        }
+    }
+    if (auto problem = readBoxes(arguments, signal)) return refuse(std::move(*problem));
     return signal;
 }
 

@@ -1,5 +1,6 @@
 #include "locale/system_encoding.h"
 
+#include <QFile>
 #include <QString>
 #include <QStringEncoder>
 
@@ -13,6 +14,11 @@ std::string toSystemEncoding(std::string utf8)
     }
     const QByteArray encoded = encoder(QString::fromStdString(utf8));
     return std::string(encoded.constData(), static_cast<std::size_t>(encoded.size()));
+}
+
+std::filesystem::path filePath(const QString& name)
+{
+    return std::filesystem::path(QFile::encodeName(name).toStdString());
 }
 
 }  // namespace Locale

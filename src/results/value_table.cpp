@@ -1,6 +1,7 @@
 #include "results/value_table.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ValueTable {
 namespace {
@@ -22,11 +23,17 @@ double axisValue(Domain domain, int i, std::int16_t noOfSample, double samplingF
     return domain == Domain::time ? i / samplingFrequency : i * samplingFrequency / noOfSample;
 }
 
+// A value that is not finite (t = n / fs at fs = 0) has no number to show: its field stays empty.
+std::string fieldText(double value, std::string_view decimalSeparator)
+{
+    return std::isfinite(value) ? NumberText::exactText(value, decimalSeparator) : std::string();
+}
+
 void appendCell(std::string& out, const Column& column, int row, std::string_view decimalSeparator)
 {
     const auto i = static_cast<std::size_t>(row);
     if (i < column.values.size() && column.values[i]) {
-        out += NumberText::exactText(*column.values[i], decimalSeparator);
+        out += fieldText(*column.values[i], decimalSeparator);
     }
 }
 
@@ -50,9 +57,9 @@ std::string table(Domain domain, const Sequence& values, std::int16_t noOfSample
     for (int i = 0; i < count; ++i) {
         out += std::to_string(i);
         out += separator;
-        out += NumberText::exactText(axisValue(domain, i, noOfSample, samplingFrequency), decimalSeparator);
+        out += fieldText(axisValue(domain, i, noOfSample, samplingFrequency), decimalSeparator);
         out += separator;
-        out += NumberText::exactText(values[i], decimalSeparator);
+        out += fieldText(values[i], decimalSeparator);
         for (const Column& column : more) {
             out += separator;
             appendCell(out, column, i, decimalSeparator);

@@ -10,7 +10,8 @@
 
 // The sequence of the last analysis as a table of its N computed values: n, t (s), x[n] for the
 // samples, k, f (Hz), F[k] for the spectrum (t = n / fs, f = k * fs / N). Values in full precision:
-// the shortest text that reads back to the same double.
+// the shortest text that reads back to the same double; a value that is not finite (t at fs = 0) leaves
+// its field empty.
 namespace ValueTable {
 
 enum class Domain { time, frequency };

@@ -1,4 +1,6 @@
-// The equation box's own entries: drop the last term, or take an edited equation as the table.
+// The equation box's own entries: drop the last term, or take an edited equation as the table
+// (also Enter in the box).
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPlainTextEdit>
 
@@ -7,14 +9,66 @@
 #include "window/messages.h"
 #include "window/text_box_menu.h"
 
+namespace {
+
+// Enter in the box takes its text as the equation instead of breaking the line: the equation is
+// one line, as the result file's first line is.
+class EnterTakesTheEquation : public QObject {
+public:
+    EnterTakesTheEquation(QPlainTextEdit* box, std::function<void()> take) : QObject(box), take_(std::move(take))
+    {
+        box->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                take_();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> take_;
+};
+
+// Line breaks pasted into the box part terms as spaces do.
+QString oneLine(QString text)
+{
+    for (const QChar lineBreak :
+         {QChar(u'\n'), QChar(u'\r'), QChar(QChar::LineSeparator), QChar(QChar::ParagraphSeparator)}) {
+        text.replace(lineBreak, u' ');
+    }
+    return text;
+}
+
+}  // namespace
+
 void frmMain::setUpEquationMenu()
 {
-    extendContextMenu(c_.txtEquation, [this](QMenu& menu) {
-        QAction* remove = menu.addAction(QStringLiteral("Remove &Last Term"), this, &frmMain::removeLastTerm);
-        QAction* use = menu.addAction(QStringLiteral("Use This &Equation"), this, &frmMain::useThisEquation);
+    const auto use = [this] { changeSignal(QStringLiteral("Use This Equation"), [this] { useThisEquation(); }); };
+    new EnterTakesTheEquation(c_.txtEquation, use);
+    extendContextMenu(c_.txtEquation, [this, use](QMenu& menu) {
+        QAction* remove = menu.addAction(QStringLiteral("Remove &Last Term"), this, [this] {
+            changeSignal(QStringLiteral("Remove Last Term"), [this] { removeLastTerm(); });
+        });
+        QAction* take = menu.addAction(QStringLiteral("Use This &Equation"), this, use);
         remove->setObjectName(QStringLiteral("actRemoveLastTerm"));
-        use->setObjectName(QStringLiteral("actUseThisEquation"));
+        take->setObjectName(QStringLiteral("actUseThisEquation"));
         remove->setEnabled(state_.inputTerm > 0);
+        // The signal's own undo, beside the box's undo of its text above.
+        menu.addSeparator();
+        QAction* undo = menu.addAction(history_->undoEntry(), this, [this] { history_->undo(); });
+        QAction* redo = menu.addAction(history_->redoEntry(), this, [this] { history_->redo(); });
+        undo->setObjectName(QStringLiteral("actUndoSignal"));
+        redo->setObjectName(QStringLiteral("actRedoSignal"));
+        undo->setEnabled(history_->canUndo());
+        redo->setEnabled(history_->canRedo());
     });
 }
 
@@ -33,7 +87,7 @@ void frmMain::removeLastTerm()
 
 void frmMain::useThisEquation()
 {
-    const auto terms = EquationReader::readEquation(c_.txtEquation->toPlainText().toStdString(), settings_);
+    const auto terms = EquationReader::readEquation(oneLine(c_.txtEquation->toPlainText()).toStdString(), settings_);
     if (!terms) {
         warn({QString::fromStdString(EquationReader::describe(terms.error()))});
         return;

@@ -44,17 +44,20 @@ frmMain::frmMain(NumberText::NumberSettings settings, QString resultDirectory, Q
                                   [this] { return resultPlace_.directory(); }});
     plotReader_->setKeptSpectrum(&keptSpectrum_);
 
-    connect(c_.cmdAdd, &QPushButton::clicked, this, &frmMain::add);
+    connect(c_.cmdAdd, &QPushButton::clicked, this, [this] { changeSignal(QStringLiteral("Add"), [this] { add(); }); });
     connect(c_.cmdTimeDomain, &QPushButton::clicked, this, &frmMain::timeDomain);
     connect(c_.cmdFrequencyDomain, &QPushButton::clicked, this, &frmMain::frequencyDomain);
     for (QAction* entry : menus_.mnuSample) {
         const auto index = static_cast<std::int16_t>(entry->property("index").toInt());
-        connect(entry, &QAction::triggered, this, [this, index] { sample(index); });
+        connect(entry, &QAction::triggered, this,
+                [this, index, name = entry->text()] { changeSignal(name, [this, index] { sample(index); }); });
     }
-    connect(menus_.mnuClearEquation, &QAction::triggered, this, &frmMain::clearEquation);
+    connect(menus_.mnuClearEquation, &QAction::triggered, this,
+            [this] { changeSignal(QStringLiteral("ClearEquation"), [this] { clearEquation(); }); });
     connect(menus_.mnuClearResponse, &QAction::triggered, this, &frmMain::clearResponse);
     connect(menus_.mnuAbout, &QAction::triggered, this, &frmMain::about);
 
+    setUpSignalHistory();
     setUpValueExport();
     setUpEquationMenu();
     setUpSignalFiles();

@@ -15,6 +15,7 @@
 #include "signal/main_state.h"
 #include "signal/terms.h"
 #include "window/files/file_dialogs.h"
+#include "window/files/signal_history.h"
 #include "window/main_controls.h"
 #include "window/files/result_place.h"
 #include "locale/qt_number_settings.h"
@@ -56,7 +57,7 @@ private:
     void showAnalysis(bool timeDomain);
     std::optional<double> readNumber(const QLineEdit* box, const QString& field, QStringList& problems) const;
     void showEquation();
-    // The three boxes' texts as they stand, for the result file's header.
+    // The result file's header: the table's equation, and the N and fs boxes' texts as they stand.
     ResultFile::HeaderTexts headerTexts() const;
     // The run that the boxes ask for, or nothing (and the reason shown) if a limit is broken.
     std::optional<AnalysisFlow::Outcome> checkedAnalysis();
@@ -81,7 +82,13 @@ private:
     void setUpSignalFiles();
     void saveSignal();
     void openSignal();
-    void openSignalFile(const QString& path);
+    void openSignalFile(const QString& path);  // one step of the signal's history
+    void readSignalFile(const QString& path);
+    // Undo and redo of the signal (signal_undo.cpp): change runs as one step named what.
+    void setUpSignalHistory();
+    void changeSignal(const QString& what, const std::function<void()>& change);
+    SignalSnapshot signalSnapshot() const;
+    void restoreSignal(const SignalSnapshot& snapshot);
 
     // What the listing shows, kept for the value export: it outlives ClearEquation, as the listing does.
     struct ShownValues {
@@ -102,4 +109,7 @@ private:
     MessageHook messageHook_;
     FileNameHook fileNameHook_;
     PlotReader* plotReader_;  // reads out the plot; owned by picResponse
+    SignalHistory* history_;  // owned by the window
+    // The table's equation, as showEquation put it in the box; every change of the table ends there.
+    QString tableEquation_;
 };

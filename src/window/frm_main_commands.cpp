@@ -129,6 +129,7 @@ void frmMain::clearEquation()
 {
     state_.clearResults();
     state_.clearTerms();
+    tableEquation_.clear();
     c_.txtEquation->setPlainText(QString());
     plotReader_->forget();
 }
@@ -161,14 +162,15 @@ std::optional<double> frmMain::readNumber(const QLineEdit* box, const QString& f
 
 void frmMain::showEquation()
 {
-    c_.txtEquation->setPlainText(
-        QString::fromStdString(printOut::printEquation(state_.inputArray, state_.inputTerm, settings_)));
+    tableEquation_ = QString::fromStdString(printOut::printEquation(state_.inputArray, state_.inputTerm, settings_));
+    c_.txtEquation->setPlainText(tableEquation_);
 }
 
 ResultFile::HeaderTexts frmMain::headerTexts() const
 {
-    return {utf8(c_.txtEquation->toPlainText()), utf8(c_.txtSamplingFrequency->text()),
-            utf8(c_.txtNoOfSample->text())};
+    // The equation is the table's own text, which the box shows unless it was edited and the edit
+    // not taken: the file describes the terms whose values it holds.
+    return {utf8(tableEquation_), utf8(c_.txtSamplingFrequency->text()), utf8(c_.txtNoOfSample->text())};
 }
 
 std::optional<AnalysisFlow::Outcome> frmMain::checkedAnalysis()

@@ -6,7 +6,9 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace fixtures {
 
@@ -22,6 +24,22 @@ inline void writeBytes(const std::filesystem::path& path, const std::string& byt
 {
     std::ofstream out(path, std::ios::binary);
     out << bytes;
+}
+
+// Paths that name no regular file, each with the reason FileReader gives for it: an endless device,
+// a FIFO without a writer (made in dir; a plain open of it waits for ever) and a folder.
+struct SpecialFile {
+    std::filesystem::path path;
+    std::string reason;
+};
+
+inline std::vector<SpecialFile> specialFiles(const std::filesystem::path& dir)
+{
+    const std::filesystem::path fifo = dir / "fifo";
+    EXPECT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    return {{"/dev/zero", "it is a device, not a file"},
+            {fifo, "it is a FIFO (named pipe), not a file"},
+            {dir, "it is a folder, not a file"}};
 }
 
 // A fresh directory of the test's own under the system's temporary directory, removed afterwards.

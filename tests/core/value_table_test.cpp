@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <limits>
 #include <sstream>
 
 #include "analysis/analysis_run.h"
@@ -71,6 +72,25 @@ TEST(ValueTable, Sample1AsCsvAndAsGermanTabText)
         ValueTable::tabText(Domain::time, run.sampleArray, run.noOfSample, run.samplingFrequency, fixtures::german());
     const std::string tabStart = "n\tt (s)\tx[n]\r\n0\t0\t4\r\n1\t0,2\t4\r\n2\t0,4\t4\r\n";
     EXPECT_EQ(tab.substr(0, tabStart.size()), tabStart);
+}
+
+// A DC-only signal may be sampled at fs = 0: t = n / fs is then not a number (n = 0) or infinite.
+// Such a field stays empty in both tables, so that no exported file holds "inf" or "nan".
+TEST(ValueTable, ANonFiniteFieldIsLeftEmpty)
+{
+    MainState table;
+    ASSERT_EQ(table.appendTerm(1, kDc, 0), TableStatus::ok);
+    auto run = Analysis::runAnalysis(table.inputArray, table.inputTerm, "3", "0", fixtures::english());
+    ASSERT_TRUE(run);
+    EXPECT_EQ(ValueTable::csvText(Domain::time, run->sampleArray, run->noOfSample, run->samplingFrequency),
+              "n,t (s),x[n]\r\n0,,1\r\n1,,1\r\n2,,1\r\n");
+    EXPECT_EQ(ValueTable::tabText(Domain::time, run->sampleArray, run->noOfSample, run->samplingFrequency,
+                                  fixtures::german()),
+              "n\tt (s)\tx[n]\r\n0\t\t1\r\n1\t\t1\r\n2\t\t1\r\n");
+    Sequence values{};
+    values[0] = std::numeric_limits<double>::infinity();
+    values[1] = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(ValueTable::csvText(Domain::frequency, values, 2, 4), "k,f (Hz),F[k]\r\n0,0,\r\n1,2,\r\n");
 }
 
 TEST(ExactText, ShortestTextThatReadsBackWithTheGivenSeparator)

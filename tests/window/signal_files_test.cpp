@@ -242,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"ResultFileCutShort", "Equation : 1\r\nsampling Frequency: 5\r\nNo of", false,
                 "Line 3: the line does not end in CR LF."},
         BadFile{"Missing", std::nullopt, false, "No such file or directory."},
-        BadFile{"Directory", std::nullopt, true, "it is a directory."},
+        BadFile{"Directory", std::nullopt, true, "it is a folder, not a file."},
         BadFile{"Empty", "", false, "the file holds no terms."},
         BadFile{"ByteOrderMarkAlone", "\xEF\xBB\xBF\n", false, "the file holds no terms."},
         BadFile{"BoxesWithoutTerms", "# N and fs\nsamples:8\nfs:5\n", false, "the file holds no terms."},

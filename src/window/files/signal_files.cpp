@@ -1,6 +1,5 @@
 // A signal kept as a file: Ctrl+S saves the table and the N and fs boxes as a terms file; Ctrl+O or
 // a dropped file opens a terms file or a result file. Opening runs no analysis.
-#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QShortcut>
@@ -8,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "files/file_reader.h"
 #include "files/file_writer.h"
 #include "results/result_file_reader.h"
 #include "numbers/either_form.h"
@@ -22,31 +22,7 @@ namespace {
 
 const QString kSignal = QStringLiteral("The signal");
 
-// Far beyond a result file of 1001 samples and 1001 terms; keeps a stray large file from filling memory.
-constexpr qint64 kLargestSignalFile = 16 * 1024 * 1024;
-
 constexpr std::string_view kResultFileStart = "Equation : ";
-
-Expected<std::string, QString> readWholeFile(const QString& path)
-{
-    using Read = Expected<std::string, QString>;
-    if (QFileInfo(path).isDir()) {
-        return Read::failure(QStringLiteral("it is a directory"));
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return Read::failure(file.errorString());
-    }
-    // Read up to the limit, not by the size, which a device or a pipe does not report.
-    const QByteArray bytes = file.read(kLargestSignalFile + 1);
-    if (file.error() != QFileDevice::NoError) {
-        return Read::failure(file.errorString());
-    }
-    if (bytes.size() > kLargestSignalFile) {
-        return Read::failure(QStringLiteral("it is larger than 16 MiB, far too large for a signal"));
-    }
-    return bytes.toStdString();
-}
 
 // A result file gives its equation (read back into terms) and its fs and N texts, which are checked
 // as a terms file's are.
@@ -150,9 +126,15 @@ void frmMain::openSignal()
 
 void frmMain::openSignalFile(const QString& path)
 {
-    const auto bytes = readWholeFile(path);
+    changeSignal(QStringLiteral("Open ") + QFileInfo(path).fileName(), [this, &path] { readSignalFile(path); });
+}
+
+void frmMain::readSignalFile(const QString& path)
+{
+    // Regular files only, read without blocking: a FIFO or a device would otherwise hold up the window.
+    const auto bytes = FileReader::readFile(std::filesystem::path(path.toStdU16String()));
     if (!bytes) {
-        warn({Messages::couldNotRead(kSignal, path, bytes.error())});
+        warn({Messages::couldNotRead(kSignal, path, QString::fromStdString(bytes.error().reason))});
         return;
     }
     // A file from a desktop with the other decimal mark reads in that form, and the user is told.
