@@ -8,13 +8,13 @@ namespace Analysis {
 std::optional<Sequence> AnalysisCache::sampleInput(const TermArray& inputArray, std::int16_t inputTerm,
                                                    std::int16_t noOfSample, double samplingFrequency)
 {
-    if (!caching_) return SamplingMath::sampleInput(inputArray, inputTerm, noOfSample, samplingFrequency);
+    if (!caching_) return SamplingMath::sampleInput(inputArray, inputTerm, noOfSample, samplingFrequency, *pool_);
     return samples_.sampleInput(inputArray, inputTerm, noOfSample, samplingFrequency, *pool_);
 }
 
 std::optional<Sequence> AnalysisCache::calculateDFT(const Sequence& x, std::int16_t noOfSample)
 {
-    if (!caching_) return DFTMath::calculateDFT(x, noOfSample);
+    if (!caching_) return DFTMath::calculateDFT(x, noOfSample, *pool_);
     return transform_.calculateDFT(x, noOfSample, *pool_);
 }
 

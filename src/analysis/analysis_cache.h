@@ -17,18 +17,21 @@ namespace Analysis {
 // caller at a time.
 class AnalysisCache {
 public:
-    explicit AnalysisCache(int threads = WorkerPool::defaultThreads())
-        : pool_(std::make_unique<WorkerPool>(threads))
-    {
-    }
+    // On the program's shared pool, or on a pool of its own with the given threads.
+    AnalysisCache() : pool_(&WorkerPool::shared()) {}
+    explicit AnalysisCache(int threads) { setThreads(threads); }
 
     std::optional<Sequence> sampleInput(const TermArray& inputArray, std::int16_t inputTerm, std::int16_t noOfSample,
                                         double samplingFrequency);
     std::optional<Sequence> calculateDFT(const Sequence& x, std::int16_t noOfSample);
 
     int threads() const { return pool_->threads(); }
-    // A new set of threads; what is kept stays.
-    void setThreads(int threads) { pool_ = std::make_unique<WorkerPool>(threads); }
+    // A pool of its own with these threads; what is kept stays.
+    void setThreads(int threads)
+    {
+        own_ = std::make_unique<WorkerPool>(threads);
+        pool_ = own_.get();
+    }
     // Off: every call goes to the plain functions, as if there were no cache.
     void setCaching(bool on);
     bool caching() const { return caching_; }
@@ -36,7 +39,8 @@ public:
     void clear();
 
 private:
-    std::unique_ptr<WorkerPool> pool_;
+    std::unique_ptr<WorkerPool> own_;
+    WorkerPool* pool_ = nullptr;
     SampleCache samples_;
     TransformCache transform_;
     bool caching_ = true;

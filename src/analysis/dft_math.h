@@ -4,13 +4,16 @@
 #include <cstdint>
 #include <optional>
 
+#include "analysis/worker_pool.h"
 #include "signal/main_state.h"
 
 namespace DFTMath {
 
 // |X[k]| of the N-point DFT of x[0..N-1] by direct summation with single-precision running sums,
-// then repeated periodically up to index 1000. Empty when N lies outside 0..1001.
+// then repeated periodically up to index 1000. Empty when N lies outside 0..1001. The values of k
+// are spread over the pool's threads (the shared pool unless one is given); the bits stay the same.
 std::optional<Sequence> calculateDFT(const Sequence& x, std::int16_t noOfSample);
+std::optional<Sequence> calculateDFT(const Sequence& x, std::int16_t noOfSample, Analysis::WorkerPool& pool);
 
 // The angle of factor (k, i) at N, as the transform computes it: (2πk)·i, divided by N.
 inline double angleStep(int k)

@@ -96,7 +96,7 @@ void SampleCache::compute(std::size_t first, int begin, int end, WorkerPool& poo
     if (columns_.size() < terms_.size() * kCapacity) columns_.resize(terms_.size() * kCapacity);
     const std::vector<Term> terms(terms_.begin() + static_cast<std::ptrdiff_t>(first), terms_.end());
     const int blocks = static_cast<int>((terms.size() + kBlockTerms - 1) / kBlockTerms);
-    pool.run(std::make_shared<ColumnWork>(terms, begin, end, fs_, &columns_[first * kCapacity], pool.threads()),
+    pool.run(std::make_shared<ColumnWork>(terms, begin, end, fs_, &columns_[first * kCapacity], pool.scratchSlots()),
              blocks);
     for (std::size_t t = first; t < terms_.size(); ++t) {
         const double* column = &columns_[t * kCapacity];
@@ -110,7 +110,7 @@ std::optional<Sequence> SampleCache::sampleInput(const TermArray& inputArray, st
                                                  std::int16_t noOfSample, double samplingFrequency, WorkerPool& pool)
 {
     if (inputTerm < 0 || inputTerm > kCapacity || noOfSample <= 0 || noOfSample > kCapacity) {
-        return SamplingMath::sampleInput(inputArray, inputTerm, noOfSample, samplingFrequency);
+        return SamplingMath::sampleInput(inputArray, inputTerm, noOfSample, samplingFrequency, pool);
     }
     if (!valid_ || std::memcmp(&fs_, &samplingFrequency, sizeof fs_) != 0) {
         clear();

@@ -201,12 +201,12 @@ std::optional<Sequence> TransformCache::calculateDFT(const Sequence& x, std::int
 {
     const int n = noOfSample;
     if (n < kSmallN || n > kCapacity) {
-        return DFTMath::calculateDFT(x, noOfSample);
+        return DFTMath::calculateDFT(x, noOfSample, pool);
     }
     if (!valid_ || table_->n != n) {
         fill(n, pool);
     }
-    auto work = std::make_shared<SumWork>(table_, x, pool.threads());
+    auto work = std::make_shared<SumWork>(table_, x, pool.scratchSlots());
     pool.run(work, work->tiles);
     Sequence f{};
     std::copy(work->partial.begin(), work->partial.begin() + n, f.begin());

@@ -6,12 +6,20 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <exception>
 
 namespace Analysis {
 
 namespace {
 
-enum BlockState : int { open = 0, publishing = 1, done = 2 };
+// A block's state; a block that helper slot s has computed and handed over is kHeld + s.
+constexpr int kOpen = 0;
+constexpr int kTaken = 1;  // the caller computes it
+constexpr int kDone = 2;
+constexpr int kHeld = 3;
+
+// A slot that holds no handed-over block.
+constexpr int kFree = -1;
 
 std::int64_t nanos(const timespec& t)
 {
@@ -45,19 +53,196 @@ void pause()
 }  // namespace
 
 struct WorkerPool::Job {
-    Job(std::shared_ptr<BlockWork> w, int n, bool o)
-        : work(std::move(w)), blocks(n), once(o), state(new std::atomic<int>[n])
+    Job(std::shared_ptr<BlockWork> w, int n, bool o, int slots)
+        : work(std::move(w)), blocks(n), once(o), slotCount(slots), state(new std::atomic<int>[n]),
+          holds(new std::atomic<int>[slots])
     {
-        for (int b = 0; b < n; ++b) state[b].store(open, std::memory_order_relaxed);
+        for (int b = 0; b < n; ++b) state[b].store(kOpen, std::memory_order_relaxed);
+        for (int s = 0; s < slots; ++s) holds[s].store(kFree, std::memory_order_relaxed);
     }
     std::shared_ptr<BlockWork> work;
-    int blocks;
-    bool once;
+    const int blocks;
+    const bool once;
+    const int slotCount;
     std::atomic<int> next{0};
     std::unique_ptr<std::atomic<int>[]> state;
+    std::unique_ptr<std::atomic<int>[]> holds;  // per slot: the block it holds, or kFree
+    std::mutex errorMutex;
+    std::exception_ptr error;  // the first exception of a helper, under errorMutex
+
+    int take() { return next.fetch_add(1, std::memory_order_relaxed); }
+
+    bool computeInHelper(int block, int slot)
+    {
+        try {
+            work->compute(block, slot);
+            return true;
+        } catch (...) {
+            std::lock_guard lock(errorMutex);
+            if (!error) error = std::current_exception();
+            return false;
+        }
+    }
+
+    void finishBlock(int block)
+    {
+        state[block].store(kDone, std::memory_order_release);
+        if (once) state[block].notify_all();
+    }
+
+    // A helper's share of a run(): compute into one of its two slots, hand the block over, and go on
+    // with the other slot while the caller publishes.
+    void helperBlocks(int first)
+    {
+        const int mine[2] = {first, first + 1};
+        for (;;) {
+            const int slot = freeSlot(mine);
+            const int b = take();
+            if (b >= blocks) return;
+            if (!computeInHelper(b, slot)) {
+                int expected = kOpen;
+                state[b].compare_exchange_strong(expected, kDone, std::memory_order_acq_rel);
+                continue;
+            }
+            holds[slot].store(b, std::memory_order_relaxed);
+            int expected = kOpen;
+            if (!state[b].compare_exchange_strong(expected, kHeld + slot, std::memory_order_acq_rel)) {
+                holds[slot].store(kFree, std::memory_order_relaxed);  // the caller computed it meanwhile
+            }
+        }
+    }
+
+    int freeSlot(const int (&mine)[2])
+    {
+        for (;;) {
+            for (int s : mine) {
+                if (holds[s].load(std::memory_order_acquire) == kFree) return s;
+            }
+            const int held = holds[mine[0]].load(std::memory_order_acquire);
+            if (held != kFree) holds[mine[0]].wait(held, std::memory_order_acquire);
+        }
+    }
+
+    // A helper's share of a runOnce().
+    void onceBlocks(int slot)
+    {
+        for (int b; (b = take()) < blocks;) {
+            computeInHelper(b, slot);
+            finishBlock(b);
+        }
+    }
+
+    void publish(int block, int slot)
+    {
+        work->publish(block, slot);
+        finishBlock(block);
+        if (slot > 0) {
+            holds[slot].store(kFree, std::memory_order_release);
+            holds[slot].notify_all();
+        }
+    }
+
+    // Publishes what the helpers have handed over.
+    void drain()
+    {
+        for (int s = 1; s < slotCount; ++s) {
+            const int b = holds[s].load(std::memory_order_acquire);
+            if (b != kFree && state[b].load(std::memory_order_acquire) == kHeld + s) publish(b, s);
+        }
+    }
+
+    // The caller's share of a run(); returns the blocks it computed.
+    int callerBlocks()
+    {
+        using Clock = std::chrono::steady_clock;
+        const auto begin = Clock::now();
+        int own = 0;
+        for (int b; (b = take()) < blocks; ++own) {
+            state[b].store(kTaken, std::memory_order_relaxed);
+            work->compute(b, 0);
+            publish(b, 0);
+            drain();
+        }
+        // A block still in a helper's hands is most likely almost done; give it about two blocks'
+        // time, then compute it here rather than wait for a helper that may have lost its core.
+        const auto perBlock = own > 0 ? (Clock::now() - begin) / own : Clock::duration(std::chrono::microseconds(50));
+        const auto patience = Clock::now() + 2 * perBlock;
+        int computed = own;
+        for (int b = 0; b < blocks; ++b) {
+            for (int s; (s = state[b].load(std::memory_order_acquire)) != kDone;) {
+                int expected = kOpen;
+                if (s >= kHeld) {
+                    publish(b, s - kHeld);
+                } else if (s == kOpen && Clock::now() >= patience &&
+                           state[b].compare_exchange_strong(expected, kTaken, std::memory_order_acq_rel)) {
+                    work->compute(b, 0);
+                    publish(b, 0);
+                    ++computed;
+                } else {
+                    drain();
+                    pause();
+                }
+            }
+        }
+        return computed;
+    }
+
+    // The caller's share of a runOnce(); returns the blocks it computed.
+    int callerOnce()
+    {
+        int own = 0;
+        for (int b; (b = take()) < blocks; ++own) {
+            work->compute(b, 0);
+            finishBlock(b);
+        }
+        // Sleeps rather than spins for a helper that is late, so that it can have this core.
+        for (int b = 0; b < blocks; ++b) {
+            for (int spin = 0; state[b].load(std::memory_order_acquire) != kDone; ++spin) {
+                if (spin < 256) {
+                    pause();
+                } else {
+                    state[b].wait(kOpen, std::memory_order_acquire);
+                }
+            }
+        }
+        return own;
+    }
+
+    // After an exception on the caller: no helper takes another block, none waits for a slot.
+    void abandon()
+    {
+        next.store(blocks, std::memory_order_relaxed);
+        for (int s = 1; s < slotCount; ++s) {
+            holds[s].store(kFree, std::memory_order_release);
+            holds[s].notify_all();
+        }
+    }
+
+    void rethrow()
+    {
+        std::exception_ptr failure;
+        {
+            std::lock_guard lock(errorMutex);
+            failure = error;
+        }
+        if (failure) std::rethrow_exception(failure);
+    }
 };
 
-WorkerPool::WorkerPool(int threads) : threads_(std::max(1, threads)) {}
+WorkerPool::WorkerPool(int threads, const StartThread& startThread) : threads_(1)
+{
+    const int wanted = std::max(1, threads);
+    helpers_.reserve(static_cast<std::size_t>(wanted - 1));
+    for (int helper = 1; helper < wanted; ++helper) {
+        auto loop = [this, helper] { helperLoop(helper); };
+        try {
+            helpers_.push_back(startThread ? startThread(loop) : std::thread(loop));
+        } catch (const std::exception&) {
+            break;  // the system has no more threads to give: work with those there are
+        }
+        ++threads_;
+    }
+}
 
 WorkerPool::~WorkerPool()
 {
@@ -74,32 +259,16 @@ int WorkerPool::defaultThreads()
     cpu_set_t cpus;
     CPU_ZERO(&cpus);
     const int available = sched_getaffinity(0, sizeof cpus, &cpus) == 0 ? CPU_COUNT(&cpus) : 1;
-    return std::clamp(available, 1, 8);
+    return std::clamp(available, 1, kMaxThreads);
 }
 
-void WorkerPool::startHelpers()
+WorkerPool& WorkerPool::shared()
 {
-    for (int slot = 1; slot < threads_; ++slot) {
-        helpers_.emplace_back([this, slot] { helperLoop(slot); });
-    }
+    static WorkerPool pool(defaultThreads());
+    return pool;
 }
 
-void WorkerPool::take(Job& job, int block, int slot)
-{
-    job.work->compute(block, slot);
-    if (job.once) {
-        job.state[block].store(done, std::memory_order_release);
-        job.state[block].notify_all();
-        return;
-    }
-    int expected = open;
-    if (job.state[block].compare_exchange_strong(expected, publishing, std::memory_order_acq_rel)) {
-        job.work->publish(block, slot);
-        job.state[block].store(done, std::memory_order_release);
-    }
-}
-
-void WorkerPool::helperLoop(int slot)
+void WorkerPool::helperLoop(int helper)
 {
     std::uint64_t seen = 0;
     for (;;) {
@@ -112,8 +281,11 @@ void WorkerPool::helperLoop(int slot)
             job = current_;
         }
         if (!job) continue;
-        for (int b; (b = job->next.fetch_add(1, std::memory_order_relaxed)) < job->blocks;) {
-            take(*job, b, slot);
+        const int first = 2 * helper - 1;
+        if (job->once) {
+            job->onceBlocks(first);
+        } else {
+            job->helperBlocks(first);
         }
     }
 }
@@ -144,11 +316,10 @@ void WorkerPool::judge(std::int64_t wallNanos, std::int64_t cpuNanos, int ownBlo
 std::shared_ptr<WorkerPool::Job> WorkerPool::start(const std::shared_ptr<BlockWork>& work, int blocks, bool once,
                                                    bool shared)
 {
-    auto job = std::make_shared<Job>(work, blocks, once);
+    auto job = std::make_shared<Job>(work, blocks, once, scratchSlots());
     if (shared) {
         {
             std::lock_guard lock(mutex_);
-            if (helpers_.empty()) startHelpers();
             current_ = job;
             ++generation_;
         }
@@ -167,58 +338,43 @@ void WorkerPool::finish(const std::shared_ptr<Job>& job, bool shared)
 void WorkerPool::run(const std::shared_ptr<BlockWork>& work, int blocks)
 {
     if (blocks <= 0) return;
-    const bool shared = shareNext(blocks);
+    std::unique_lock caller(caller_, std::try_to_lock);
+    const bool shared = caller.owns_lock() && shareNext(blocks);
     const Clocks before = Clocks::now();
     const auto job = start(work, blocks, false, shared);
-    using Clock = std::chrono::steady_clock;
-    const auto begin = Clock::now();
-    int own = 0;
-    for (int b; (b = job->next.fetch_add(1, std::memory_order_relaxed)) < blocks; ++own) {
-        take(*job, b, 0);
-    }
-    // A block still in a helper's hands is most likely almost done; give it about two blocks'
-    // time, then compute it here rather than wait for a helper that may have lost its core.
-    const auto perBlock = own > 0 ? (Clock::now() - begin) / own : Clock::duration(std::chrono::microseconds(50));
-    const auto patience = Clock::now() + 2 * perBlock;
-    int taken = own;
-    for (int b = 0; b < blocks; ++b) {
-        for (int s; (s = job->state[b].load(std::memory_order_acquire)) != done;) {
-            if (s == open && Clock::now() >= patience) {
-                take(*job, b, 0);
-                ++taken;
-            } else {
-                pause();
-            }
-        }
+    int computed = 0;
+    try {
+        computed = job->callerBlocks();
+    } catch (...) {
+        job->abandon();
+        finish(job, shared);
+        throw;
     }
     finish(job, shared);
     const Clocks after = Clocks::now();
-    judge(after.wall - before.wall, after.cpu - before.cpu, taken, blocks, shared);
+    judge(after.wall - before.wall, after.cpu - before.cpu, computed, blocks, shared);
+    job->rethrow();
 }
 
 void WorkerPool::runOnce(const std::shared_ptr<BlockWork>& work, int blocks)
 {
     if (blocks <= 0) return;
-    const bool shared = shareNext(blocks);
+    std::unique_lock caller(caller_, std::try_to_lock);
+    const bool shared = caller.owns_lock() && shareNext(blocks);
     const Clocks before = Clocks::now();
     const auto job = start(work, blocks, true, shared);
-    int own = 0;
-    for (int b; (b = job->next.fetch_add(1, std::memory_order_relaxed)) < blocks; ++own) {
-        take(*job, b, 0);
-    }
-    // Sleeps rather than spins for a helper that is late, so that it can have this core.
-    for (int b = 0; b < blocks; ++b) {
-        for (int spin = 0; job->state[b].load(std::memory_order_acquire) != done; ++spin) {
-            if (spin < 256) {
-                pause();
-            } else {
-                job->state[b].wait(open, std::memory_order_acquire);
-            }
-        }
+    int computed = 0;
+    try {
+        computed = job->callerOnce();
+    } catch (...) {
+        job->abandon();
+        finish(job, shared);
+        throw;
     }
     finish(job, shared);
     const Clocks after = Clocks::now();
-    judge(after.wall - before.wall, after.cpu - before.cpu, own, blocks, shared);
+    judge(after.wall - before.wall, after.cpu - before.cpu, computed, blocks, shared);
+    job->rethrow();
 }
 
 }  // namespace Analysis

@@ -71,12 +71,12 @@ void computeValues(std::vector<double>& values, const TermArray& inputArray, std
                    double samplingFrequency, double first, long perStep, long count)
 {
     values.assign(static_cast<std::size_t>(count), 0.0);
-    const auto valueAt = [&](long i) {
+    const auto valueAt = [inputArray, inputTerm, samplingFrequency, first, perStep](long i) {
         // i / perStep is exact at whole bars, where the value is the sample's to the bit.
         const double n = first + static_cast<double>(i) / static_cast<double>(perStep);
-        values[static_cast<std::size_t>(i)] = SamplingMath::signalAt(inputArray, inputTerm, n, samplingFrequency);
+        return SamplingMath::signalAt(inputArray, inputTerm, n, samplingFrequency);
     };
-    SamplingMath::forEachPoint(count, inputTerm, valueAt);
+    SamplingMath::forEachPoint(values.data(), count, inputTerm, valueAt);
 }
 
 }  // namespace

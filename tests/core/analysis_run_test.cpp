@@ -6,17 +6,12 @@
 #include "analysis/dft_math.h"
 #include "analysis/sampling_math.h"
 #include "number_settings_fixture.h"
+#include "sample_fixture.h"
 
 namespace {
 
 using fixtures::english;
-
-MainState table(std::initializer_list<std::array<double, 3>> terms)
-{
-    MainState s;
-    for (const auto& t : terms) EXPECT_EQ(s.appendTerm(t[0], t[1], t[2]), TableStatus::ok);
-    return s;
-}
+using fixtures::table;
 
 Expected<Analysis::AnalysisResult, Analysis::AnalysisError> run(const MainState& s, const char* n, const char* fs)
 {

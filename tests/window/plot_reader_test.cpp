@@ -19,13 +19,6 @@
 
 namespace {
 
-bool sameLines(const std::vector<PlotSurface::Line>& a, const std::vector<PlotSurface::Line>& b)
-{
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const PlotSurface::Line& x, const PlotSurface::Line& y) {
-        return x.x1 == y.x1 && x.y1 == y.y1 && x.x2 == y.x2 && x.y2 == y.y2 && x.penWidth == y.penWidth;
-    });
-}
-
 int pixelsOf(const QImage& image, const QColor& colour)
 {
     int count = 0;

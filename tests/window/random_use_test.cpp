@@ -63,13 +63,6 @@ int stepCount()
 
 void PrintTo(const RunCase& c, std::ostream* out) { *out << c.settingsName << " seed " << c.seed; }
 
-bool sameLines(const std::vector<PlotSurface::Line>& a, const std::vector<PlotSurface::Line>& b)
-{
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& l, const auto& r) {
-        return l.x1 == r.x1 && l.y1 == r.y1 && l.x2 == r.x2 && l.y2 == r.y2 && l.penWidth == r.penWidth;
-    });
-}
-
 template <std::size_t N>
 bool allFinite(const std::array<double, N>& values)
 {

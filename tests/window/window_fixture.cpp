@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <algorithm>
 
 #include "numbers/number_text.h"
 
@@ -141,4 +142,18 @@ void expectSameState(const MainState& actual, const MainState& expected)
     EXPECT_EQ(actual.samplingFrequency, expected.samplingFrequency);
     EXPECT_TRUE(actual.sampleArray == expected.sampleArray) << "sampleArray differs";
     EXPECT_TRUE(actual.dftArray == expected.dftArray) << "dftArray differs";
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
+}
+
+bool sameLines(const std::vector<PlotSurface::Line>& a, const std::vector<PlotSurface::Line>& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const PlotSurface::Line& x, const PlotSurface::Line& y) {
+        return x.x1 == y.x1 && x.y1 == y.y1 && x.x2 == y.x2 && x.y2 == y.y2 && x.penWidth == y.penWidth;
+    });
 }
