@@ -57,7 +57,7 @@ Result runAnalysis(const TermArray& inputArray, std::int16_t inputTerm, std::str
     if (*n > 0) {
         for (int t = 0; t < inputTerm; ++t) {
             const double code = inputArray[kFunctionCodeRow][t];
-            if ((code == kCos || code == kSin) && inputArray[kPeriodRow][t] * *fs == 0.0) {
+            if (!isDc(code) && inputArray[kPeriodRow][t] * *fs == 0.0) {
                 return refuse("Term " + std::to_string(t + 1) + " (" + functionName(code) +
                               ") cannot be sampled: its period times the sampling frequency is 0.",
                               *fs == 0.0 ? Input::samplingFrequency : Input::terms, t + 1);

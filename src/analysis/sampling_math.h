@@ -28,7 +28,7 @@ std::optional<Sequence> sampleInput(const TermArray& inputArray, std::int16_t in
 // One term's contribution to sample n (n may lie between samples).
 inline double termValue(double code, double magnitude, double period, double samplingFrequency, double n)
 {
-    if (code == kCos || code == kSin) {
+    if (!isDc(code)) {
         const double theta = (2.0 * (4.0 * std::atan(1.0)) * n) / (period * samplingFrequency);
         return (code == kCos ? std::cos(theta) : std::sin(theta)) * magnitude;
     }

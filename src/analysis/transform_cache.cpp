@@ -5,25 +5,22 @@
 #include <chrono>
 #include <thread>
 #include <cmath>
-#include <cstring>
 #include <array>
 #include <utility>
 
 #include "analysis/dft_math.h"
+#include "core/bit_equality.h"
 
 namespace Analysis {
 
 namespace {
 
+using BitEquality::sameBits;
+
 constexpr int kRows = TwiddleTable::kRows;
 
 // Below this N the whole transform takes microseconds: the plain function does it.
 constexpr int kSmallN = 64;
-
-bool sameBits(double a, double b)
-{
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
 
 // Doubling is exact, so (2π·2m)·i and (2π·m)·(2i) are the same product: pairs (2m, i) with 2i < N
 // share their angle with (m, 2i) (compared all the same, never assumed). Such a pair is lowered;

@@ -302,13 +302,16 @@ bool WorkerPool::shareNext(int blocks)
 
 void WorkerPool::judge(std::int64_t wallNanos, std::int64_t cpuNanos, int ownBlocks, int blocks, bool shared)
 {
-    if (!shared) return;
-    // Kept off its core for a quarter of a shared run (and more than a fraction of a millisecond),
-    // or left with nine blocks in ten of a run long enough to share: the helpers only compete
-    // with other work for the cores.
-    const bool waited = wallNanos - cpuNanos > std::max<std::int64_t>(200000, wallNanos / 4);
+    if (!shared || ownBlocks <= 0) return;
+    // A shared run (longer than a fraction of a millisecond) that took nine tenths of what the
+    // caller alone would have taken at the processor time it spent per block, or that left the
+    // caller with nine blocks in ten: the helpers only compete with other work for the cores.
+    // A caller kept off its core by another thread counts only its own processor time, so a run
+    // beside a busy thread stays shared as long as the helpers still gain.
+    const std::int64_t alone = cpuNanos / ownBlocks * blocks;
+    const bool slow = wallNanos > 200000 && wallNanos * 10 > alone * 9;
     const bool unhelped = wallNanos > 500000 && ownBlocks * 10 >= blocks * 9;
-    if (waited || unhelped) {
+    if (slow || unhelped) {
         alone_ = kAloneRuns;
     }
 }

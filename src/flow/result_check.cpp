@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/sentence.h"
 #include "flow/analysis_flow.h"
 #include "results/result_file_reader.h"
 #include "signal/terms.h"
@@ -65,7 +66,7 @@ Result checkResultFile(std::string_view bytes, const NumberText::NumberSettings&
 
 std::string describe(const CheckError& error)
 {
-    return error.line == 0 ? error.reason : "Line " + std::to_string(error.line) + ": " + error.reason;
+    return Sentence::atLine(error.line, error.reason);
 }
 
 }  // namespace ResultCheck

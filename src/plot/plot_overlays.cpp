@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "analysis/sampling_math.h"
+#include "core/bit_equality.h"
 
 namespace PlotOverlays {
 
@@ -60,13 +60,6 @@ std::vector<double> termBits(const TermArray& inputArray, std::int16_t inputTerm
     return terms;
 }
 
-bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
-
-bool sameBits(const std::vector<double>& a, const std::vector<double>& b)
-{
-    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0);
-}
-
 void computeValues(std::vector<double>& values, const TermArray& inputArray, std::int16_t inputTerm,
                    double samplingFrequency, double first, long perStep, long count)
 {
@@ -84,6 +77,7 @@ void computeValues(std::vector<double>& values, const TermArray& inputArray, std
 const std::vector<double>& CurveCache::values(const TermArray& inputArray, std::int16_t inputTerm,
                                               double samplingFrequency, double first, long perStep, long count)
 {
+    using BitEquality::sameBits;
     std::vector<double> terms = termBits(inputArray, inputTerm);
     const bool holds = valid_ && sameBits(fs_, samplingFrequency) && sameBits(first_, first) && perStep_ == perStep &&
                        values_.size() == static_cast<std::size_t>(count) && sameBits(terms_, terms);

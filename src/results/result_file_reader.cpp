@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "core/sentence.h"
+#include "results/result_file.h"
 #include "signal/equation_reader.h"
 #include "signal/text_lines.h"
 
@@ -27,7 +29,8 @@ Expected<ReadResult, ReadError> readResultFile(std::string_view bytes)
         result.lines.emplace_back(line);
     }
 
-    constexpr std::array<std::string_view, 3> labels{"Equation : ", "sampling Frequency: ", "No of sample : "};
+    constexpr std::array<std::string_view, 3> labels{ResultFile::kEquationLabel, ResultFile::kSamplingFrequencyLabel,
+                                                     ResultFile::kNoOfSampleLabel};
     std::array<std::string*, 3> fields{&result.equation, &result.samplingFrequency, &result.noOfSample};
     for (std::size_t i = 0; i < labels.size(); ++i) {
         const int number = static_cast<int>(i) + 1;
@@ -56,8 +59,7 @@ Expected<ResultSignal, ReadError> readResultSignal(std::string_view bytes, const
 
 std::string describe(const ReadError& error)
 {
-    const std::string stop = !error.reason.empty() && error.reason.back() == '.' ? "" : ".";
-    return (error.line == 0 ? error.reason : "Line " + std::to_string(error.line) + ": " + error.reason) + stop;
+    return Sentence::atLine(error.line, error.reason);
 }
 
 }  // namespace ResultFileReader

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <vector>
 
+#include "core/sentence.h"
 #include "signal/text_lines.h"
 
 namespace EquationReader {
@@ -112,7 +113,7 @@ Result readEquation(std::string_view text, const NumberText::NumberSettings& set
 
 std::string describe(const ReadError& error)
 {
-    return "Term " + std::to_string(error.term) + " (\"" + error.text + "\"): " + error.reason + ".";
+    return Sentence::ended("Term " + std::to_string(error.term) + " (\"" + error.text + "\"): " + error.reason);
 }
 
 }  // namespace EquationReader

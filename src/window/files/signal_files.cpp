@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "files/file_writer.h"
+#include "results/result_file.h"
 #include "results/result_file_reader.h"
 #include "signal/terms_file.h"
 #include "window/files/file_drop.h"
@@ -22,7 +23,7 @@ const QString kSignal = QStringLiteral("The signal");
 // Far beyond a result file of 1001 samples and 1001 terms; keeps a stray large file from filling memory.
 constexpr qint64 kLargestSignalFile = 16 * 1024 * 1024;
 
-constexpr std::string_view kResultFileStart = "Equation : ";
+constexpr std::string_view kResultFileStart = ResultFile::kEquationLabel;
 
 Expected<std::string, QString> readWholeFile(const QString& path)
 {
