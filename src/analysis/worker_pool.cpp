@@ -50,6 +50,23 @@ void pause()
 #endif
 }
 
+// Waits until done() holds: a short spin, then turns given away, then short sleeps, so that a
+// thread that waits long leaves its core to others. Polled rather than woken (std::atomic's wait
+// can miss a notify in this standard library), so that a wait always ends.
+template <class Done>
+void awaitUntil(Done done)
+{
+    for (int round = 0; !done(); ++round) {
+        if (round < 256) {
+            pause();
+        } else if (round < 320) {
+            std::this_thread::yield();
+        } else {
+            std::this_thread::sleep_for(std::chrono::microseconds(20));
+        }
+    }
+}
+
 }  // namespace
 
 struct WorkerPool::Job {
@@ -87,7 +104,6 @@ struct WorkerPool::Job {
     void finishBlock(int block)
     {
         state[block].store(kDone, std::memory_order_release);
-        if (once) state[block].notify_all();
     }
 
     // A helper's share of a run(): compute into one of its two slots, hand the block over, and go on
@@ -114,13 +130,14 @@ struct WorkerPool::Job {
 
     int freeSlot(const int (&mine)[2])
     {
-        for (;;) {
+        int slot = -1;
+        awaitUntil([&] {
             for (int s : mine) {
-                if (holds[s].load(std::memory_order_acquire) == kFree) return s;
+                if (holds[s].load(std::memory_order_acquire) == kFree) slot = s;
             }
-            const int held = holds[mine[0]].load(std::memory_order_acquire);
-            if (held != kFree) holds[mine[0]].wait(held, std::memory_order_acquire);
-        }
+            return slot >= 0;
+        });
+        return slot;
     }
 
     // A helper's share of a runOnce().
@@ -136,10 +153,7 @@ struct WorkerPool::Job {
     {
         work->publish(block, slot);
         finishBlock(block);
-        if (slot > 0) {
-            holds[slot].store(kFree, std::memory_order_release);
-            holds[slot].notify_all();
-        }
+        if (slot > 0) holds[slot].store(kFree, std::memory_order_release);
     }
 
     // Publishes what the helpers have handed over.
@@ -197,13 +211,7 @@ struct WorkerPool::Job {
         }
         // Sleeps rather than spins for a helper that is late, so that it can have this core.
         for (int b = 0; b < blocks; ++b) {
-            for (int spin = 0; state[b].load(std::memory_order_acquire) != kDone; ++spin) {
-                if (spin < 256) {
-                    pause();
-                } else {
-                    state[b].wait(kOpen, std::memory_order_acquire);
-                }
-            }
+            awaitUntil([&] { return state[b].load(std::memory_order_acquire) == kDone; });
         }
         return own;
     }
@@ -212,10 +220,7 @@ struct WorkerPool::Job {
     void abandon()
     {
         next.store(blocks, std::memory_order_relaxed);
-        for (int s = 1; s < slotCount; ++s) {
-            holds[s].store(kFree, std::memory_order_release);
-            holds[s].notify_all();
-        }
+        for (int s = 1; s < slotCount; ++s) holds[s].store(kFree, std::memory_order_release);
     }
 
     void rethrow()
