@@ -9,13 +9,23 @@ std::optional<Sequence> AnalysisCache::sampleInput(const TermArray& inputArray, 
                                                    std::int16_t noOfSample, double samplingFrequency)
 {
     if (!caching_) return SamplingMath::sampleInput(inputArray, inputTerm, noOfSample, samplingFrequency, *pool_);
-    return samples_.sampleInput(inputArray, inputTerm, noOfSample, samplingFrequency, *pool_);
+    try {
+        return samples_.sampleInput(inputArray, inputTerm, noOfSample, samplingFrequency, *pool_);
+    } catch (...) {
+        clear();  // columns half computed are never answered from
+        throw;
+    }
 }
 
 std::optional<Sequence> AnalysisCache::calculateDFT(const Sequence& x, std::int16_t noOfSample)
 {
     if (!caching_) return DFTMath::calculateDFT(x, noOfSample, *pool_);
-    return transform_.calculateDFT(x, noOfSample, *pool_);
+    try {
+        return transform_.calculateDFT(x, noOfSample, *pool_);
+    } catch (...) {
+        clear();
+        throw;
+    }
 }
 
 void AnalysisCache::setCaching(bool on)

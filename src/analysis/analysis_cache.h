@@ -13,8 +13,9 @@ namespace Analysis {
 
 // What repeated analyses share: the columns of the sampler, the factors of the transform and the
 // threads that compute them. Every answer has the bits of the plain functions; the cache checks
-// its keys (the terms, fs and N) on every call instead of relying on being told of changes. One
-// caller at a time.
+// its keys (the terms, fs and N) on every call instead of relying on being told of changes. An
+// exception (a helper's scratch that could not be had) comes out of the call and leaves the cache
+// empty. One caller at a time.
 class AnalysisCache {
 public:
     // On the program's shared pool, or on a pool of its own with the given threads.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
+#include <new>
 
 #include "analysis/dft_math.h"
 #include "analysis/sampling_math.h"
@@ -27,6 +29,10 @@ bool allFinite(const Sequence& values)
 }
 
 const char* functionName(double code) { return code == kCos ? "COS" : "SIN"; }
+
+// Both sequences of a run whose inputs have been checked.
+Result computeResult(const TermArray& inputArray, std::int16_t inputTerm, std::int16_t n, double fs,
+                     AnalysisCache* cache);
 
 }  // namespace
 
@@ -65,23 +71,39 @@ Result runAnalysis(const TermArray& inputArray, std::int16_t inputTerm, std::str
         }
     }
 
+    try {
+        return computeResult(inputArray, inputTerm, *n, *fs, cache);
+    } catch (const std::bad_alloc&) {
+        return refuse("The analysis ran out of memory; nothing was changed.");
+    } catch (const std::exception& e) {
+        return refuse(std::string("The analysis failed (") + e.what() + "); nothing was changed.");
+    }
+}
+
+namespace {
+
+Result computeResult(const TermArray& inputArray, std::int16_t inputTerm, std::int16_t n, double fs,
+                     AnalysisCache* cache)
+{
     AnalysisResult result;
-    result.noOfSample = *n;
-    result.samplingFrequency = *fs;
-    const auto samples = cache != nullptr ? cache->sampleInput(inputArray, inputTerm, *n, *fs)
-                                          : SamplingMath::sampleInput(inputArray, inputTerm, *n, *fs);
+    result.noOfSample = n;
+    result.samplingFrequency = fs;
+    const auto samples = cache != nullptr ? cache->sampleInput(inputArray, inputTerm, n, fs)
+                                          : SamplingMath::sampleInput(inputArray, inputTerm, n, fs);
     if (!samples || !allFinite(*samples)) {
         return refuse("The samples of this signal leave the range of numbers; use smaller magnitudes or less extreme periods.");
     }
     result.sampleArray = *samples;
-    const auto spectrum = cache != nullptr ? cache->calculateDFT(result.sampleArray, *n)
-                                           : DFTMath::calculateDFT(result.sampleArray, *n);
+    const auto spectrum = cache != nullptr ? cache->calculateDFT(result.sampleArray, n)
+                                           : DFTMath::calculateDFT(result.sampleArray, n);
     if (!spectrum || !allFinite(*spectrum)) {
         return refuse("The spectrum of this signal leaves the range of the transform; use smaller magnitudes.");
     }
     result.dftArray = *spectrum;
     return result;
 }
+
+}  // namespace
 
 void storeResult(MainState& state, const AnalysisResult& result)
 {

@@ -8,34 +8,33 @@ namespace Analysis {
 
 namespace {
 
-// Values into a slot's scratch; publish copies them into the caller's array.
+// Values into a scratch of the caller's or of the helpers' (each block is computed by at most one
+// helper, the one that took it); publish copies them into the caller's array.
 struct ValuesWork : BlockWork {
-    ValuesWork(double* target, long n, long perBlock, std::function<double(long)> f, int slots)
-        : out(target), count(n), block(perBlock), valueAt(std::move(f)), scratch(static_cast<std::size_t>(slots))
+    ValuesWork(double* target, long n, long perBlock, std::function<double(long)> f)
+        : out(target), count(n), block(perBlock), valueAt(std::move(f)), scratch(static_cast<std::size_t>(2 * n))
     {
     }
     double* out;  // written only by publish
     long count;
     long block;
     std::function<double(long)> valueAt;
-    std::vector<std::vector<double>> scratch;  // taken by a slot when it first computes
+    std::vector<double> scratch;  // the caller's values, then the helpers'
 
+    bool scratchPerBlock() const override { return true; }
     long first(int b) const { return static_cast<long>(b) * block; }
     long size(int b) const { return std::min(block, count - first(b)); }
+    double* area(int b, int slot) { return scratch.data() + (slot == 0 ? 0 : count) + first(b); }
 
     void compute(int b, int slot) override
     {
-        std::vector<double>& own = scratch[static_cast<std::size_t>(slot)];
-        if (own.empty()) own.resize(static_cast<std::size_t>(block));
+        double* own = area(b, slot);
         for (long i = 0; i < size(b); ++i) {
-            own[static_cast<std::size_t>(i)] = valueAt(first(b) + i);
+            own[i] = valueAt(first(b) + i);
         }
     }
 
-    void publish(int b, int slot) override
-    {
-        std::copy_n(scratch[static_cast<std::size_t>(slot)].begin(), size(b), out + first(b));
-    }
+    void publish(int b, int slot) override { std::copy_n(area(b, slot), size(b), out + first(b)); }
 };
 
 }  // namespace
@@ -44,8 +43,7 @@ void parallelValues(WorkerPool& pool, double* out, long count, long block, std::
 {
     if (count <= 0) return;
     const long blocks = (count + block - 1) / block;
-    pool.run(std::make_shared<ValuesWork>(out, count, block, std::move(valueAt), pool.scratchSlots()),
-             static_cast<int>(blocks));
+    pool.run(std::make_shared<ValuesWork>(out, count, block, std::move(valueAt)), static_cast<int>(blocks));
 }
 
 }  // namespace Analysis

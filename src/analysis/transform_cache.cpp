@@ -123,9 +123,9 @@ struct FillStep : BlockWork {
 };
 
 struct SumWork : BlockWork {
-    SumWork(std::shared_ptr<const TwiddleTable> t, const Sequence& samples, int threads)
+    SumWork(std::shared_ptr<const TwiddleTable> t, const Sequence& samples)
         : table(std::move(t)), n(table->n), tiles(table->tiles), x(samples),
-          partial(static_cast<std::size_t>(tiles) * kRows), scratch(threads)
+          partial(static_cast<std::size_t>(tiles) * kRows), scratch(static_cast<std::size_t>(tiles) * 2)
     {
     }
     // A late helper reads only what this holds: the table's shape is copied, since the next N
@@ -135,7 +135,10 @@ struct SumWork : BlockWork {
     int tiles;
     Sequence x;
     std::vector<double> partial;  // |X[k]| by tile row, written by publish
-    std::vector<std::array<double, kRows>> scratch;
+    std::vector<std::array<double, kRows>> scratch;  // by tile, the caller's and a helper's
+
+    bool scratchPerBlock() const override { return true; }
+    std::array<double, kRows>& own(int tile, int slot) { return scratch[static_cast<std::size_t>(tile) * 2 + (slot != 0)]; }
 
     void compute(int tile, int slot) override
     {
@@ -152,13 +155,13 @@ struct SumWork : BlockWork {
             }
         }
         for (int r = 0; r < kRows; ++r) {
-            scratch[slot][r] = DFTMath::magnitude(re[r], im[r]);
+            own(tile, slot)[r] = DFTMath::magnitude(re[r], im[r]);
         }
     }
 
     void publish(int tile, int slot) override
     {
-        std::copy(scratch[slot].begin(), scratch[slot].end(), &partial[static_cast<std::size_t>(tile) * kRows]);
+        std::copy(own(tile, slot).begin(), own(tile, slot).end(), &partial[static_cast<std::size_t>(tile) * kRows]);
     }
 };
 
@@ -203,7 +206,7 @@ std::optional<Sequence> TransformCache::calculateDFT(const Sequence& x, std::int
     if (!valid_ || table_->n != n) {
         fill(n, pool);
     }
-    auto work = std::make_shared<SumWork>(table_, x, pool.scratchSlots());
+    auto work = std::make_shared<SumWork>(table_, x);
     pool.run(work, work->tiles);
     Sequence f{};
     std::copy(work->partial.begin(), work->partial.begin() + n, f.begin());

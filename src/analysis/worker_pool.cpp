@@ -84,6 +84,8 @@ struct WorkerPool::Job {
     std::atomic<int> next{0};
     std::unique_ptr<std::atomic<int>[]> state;
     std::unique_ptr<std::atomic<int>[]> holds;  // per slot: the block it holds, or kFree
+    const bool perBlock = work->scratchPerBlock();
+    int published = 0;  // blocks before this one are published; the caller's
     std::mutex errorMutex;
     std::exception_ptr error;  // the first exception of a helper, under errorMutex
 
@@ -112,7 +114,7 @@ struct WorkerPool::Job {
     {
         const int mine[2] = {first, first + 1};
         for (;;) {
-            const int slot = freeSlot(mine);
+            const int slot = perBlock ? first : freeSlot(mine);
             const int b = take();
             if (b >= blocks) return;
             if (!computeInHelper(b, slot)) {
@@ -120,9 +122,9 @@ struct WorkerPool::Job {
                 state[b].compare_exchange_strong(expected, kDone, std::memory_order_acq_rel);
                 continue;
             }
-            holds[slot].store(b, std::memory_order_relaxed);
+            if (!perBlock) holds[slot].store(b, std::memory_order_relaxed);
             int expected = kOpen;
-            if (!state[b].compare_exchange_strong(expected, kHeld + slot, std::memory_order_acq_rel)) {
+            if (!state[b].compare_exchange_strong(expected, kHeld + slot, std::memory_order_acq_rel) && !perBlock) {
                 holds[slot].store(kFree, std::memory_order_relaxed);  // the caller computed it meanwhile
             }
         }
@@ -153,12 +155,19 @@ struct WorkerPool::Job {
     {
         work->publish(block, slot);
         finishBlock(block);
-        if (slot > 0) holds[slot].store(kFree, std::memory_order_release);
+        if (slot > 0 && !perBlock) holds[slot].store(kFree, std::memory_order_release);
     }
 
-    // Publishes what the helpers have handed over.
+    // Publishes what the helpers have handed over: the blocks in order as far as they are through,
+    // and whatever a helper's slot holds, so that the helper can go on.
     void drain()
     {
+        for (int s; published < blocks && (s = state[published].load(std::memory_order_acquire)) != kOpen &&
+                    s != kTaken;
+             ++published) {
+            if (s >= kHeld) publish(published, s - kHeld);
+        }
+        if (perBlock) return;
         for (int s = 1; s < slotCount; ++s) {
             const int b = holds[s].load(std::memory_order_acquire);
             if (b != kFree && state[b].load(std::memory_order_acquire) == kHeld + s) publish(b, s);

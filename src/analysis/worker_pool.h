@@ -20,6 +20,10 @@ public:
     virtual ~BlockWork() = default;
     virtual void compute(int block, int slot) = 0;
     virtual void publish(int block, int slot) = 0;
+    // True for a work that keeps a scratch for each block, one for the caller and one for a helper
+    // (slot 0 and any other): its helpers never wait for the caller to publish, not even when the
+    // caller is kept off its core. The others have slots that the caller frees as it publishes.
+    virtual bool scratchPerBlock() const { return false; }
 };
 
 // The caller plus a few helper threads that sleep (no spinning) between runs. The caller never

@@ -1,9 +1,9 @@
-#include <QFile>
 #include <QFileInfo>
 #include <filesystem>
 
 #include "cli/commands.h"
 #include "cli/signal_arguments.h"
+#include "locale/file_path.h"
 #include "locale/system_encoding.h"
 #include "flow/analysis_flow.h"
 #include "files/file_writer.h"
@@ -15,7 +15,6 @@
 namespace Commands {
 namespace {
 
-std::filesystem::path pathOf(const QString& name) { return std::filesystem::path(QFile::encodeName(name).toStdString()); }
 
 std::string quoted(const QString& text) { return "\"" + text.toStdString() + "\""; }
 
@@ -86,7 +85,7 @@ int analyse(const CommandLine::Arguments& arguments, const NumberText::NumberSet
     const AnalysisFlow::Outcome& run = *outcome;
     const bool time = arguments.domain == CommandLine::Domain::time;
     const std::string bytes = Locale::toSystemEncoding(run.fileText);
-    const auto written = ResultFile::writeResultFile(pathOf(arguments.out), bytes);
+    const auto written = ResultFile::writeResultFile(Locale::filePath(arguments.out), bytes);
     if (!written) {
         return refuse(err, outOrigin + ": cannot write \"" + written.error().path.string() + "\": " +
                                written.error().reason + ".");
@@ -99,7 +98,7 @@ int analyse(const CommandLine::Arguments& arguments, const NumberText::NumberSet
         if (csvToOut) {
             out << csv;
         } else {
-            const auto table = FileWriter::writeFile(pathOf(*arguments.csv), csv);
+            const auto table = FileWriter::writeFile(Locale::filePath(*arguments.csv), csv);
             if (!table) {
                 return refuse(err, "--csv " + quoted(*arguments.csv) + ": cannot write it: " +
                                        table.error().reason + ".");

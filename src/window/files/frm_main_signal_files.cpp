@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "files/file_writer.h"
+#include "locale/file_path.h"
 #include "results/result_file.h"
 #include "results/result_file_reader.h"
 #include "signal/terms_file.h"
@@ -100,7 +101,7 @@ void frmMain::saveSignal()
     const TermsFile::SignalFile file{Terms::termsOf(state_.inputArray, state_.inputTerm),
                                      boxText(c_.txtNoOfSample), boxText(c_.txtSamplingFrequency)};
     const auto written =
-        FileWriter::writeFile(std::filesystem::path(path.toStdU16String()), TermsFile::termsFileText(file, settings_));
+        FileWriter::writeFile(Locale::filePath(path), TermsFile::termsFileText(file, settings_));
     if (!written) {
         warn({Messages::couldNotWrite(kSignal, written.error())});
     }
