@@ -112,7 +112,7 @@ void printCoreSummary(const Bench::Seconds& seconds)
     }
     std::printf("\nTarget: transform at N = 1001 %s x faster than the reference (at least 0.6 x min(T, 8) = %.1f)\n",
                 Bench::ratio(seconds("BM_ReferenceDFT/N:1001"), seconds("BM_CalculateDFT/N:1001")).c_str(),
-                0.6 * std::min(threads, 8));
+                0.6 * std::min(threads, Analysis::WorkerPool::kMaxThreads));
 }
 
 const bool registered = Bench::addSummaryPart({10, printCoreSummary});

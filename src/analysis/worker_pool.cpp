@@ -354,35 +354,24 @@ void WorkerPool::finish(const std::shared_ptr<Job>& job, bool shared)
 
 void WorkerPool::run(const std::shared_ptr<BlockWork>& work, int blocks)
 {
-    if (blocks <= 0) return;
-    std::unique_lock caller(caller_, std::try_to_lock);
-    const bool shared = caller.owns_lock() && shareNext(blocks);
-    const Clocks before = Clocks::now();
-    const auto job = start(work, blocks, false, shared);
-    int computed = 0;
-    try {
-        computed = job->callerBlocks();
-    } catch (...) {
-        job->abandon();
-        finish(job, shared);
-        throw;
-    }
-    finish(job, shared);
-    const Clocks after = Clocks::now();
-    judge(after.wall - before.wall, after.cpu - before.cpu, computed, blocks, shared);
-    job->rethrow();
+    execute(work, blocks, false);
 }
 
 void WorkerPool::runOnce(const std::shared_ptr<BlockWork>& work, int blocks)
+{
+    execute(work, blocks, true);
+}
+
+void WorkerPool::execute(const std::shared_ptr<BlockWork>& work, int blocks, bool once)
 {
     if (blocks <= 0) return;
     std::unique_lock caller(caller_, std::try_to_lock);
     const bool shared = caller.owns_lock() && shareNext(blocks);
     const Clocks before = Clocks::now();
-    const auto job = start(work, blocks, true, shared);
+    const auto job = start(work, blocks, once, shared);
     int computed = 0;
     try {
-        computed = job->callerOnce();
+        computed = once ? job->callerOnce() : job->callerBlocks();
     } catch (...) {
         job->abandon();
         finish(job, shared);

@@ -73,6 +73,7 @@ private:
     struct Job;
     std::shared_ptr<Job> start(const std::shared_ptr<BlockWork>& work, int blocks, bool once, bool shared);
     void finish(const std::shared_ptr<Job>& job, bool shared);
+    void execute(const std::shared_ptr<BlockWork>& work, int blocks, bool once);
     bool shareNext(int blocks);
     void judge(std::int64_t wallNanos, std::int64_t cpuNanos, int ownBlocks, int blocks, bool shared);
     void helperLoop(int helper);
