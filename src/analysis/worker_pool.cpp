@@ -108,8 +108,8 @@ struct WorkerPool::Job {
         state[block].store(kDone, std::memory_order_release);
     }
 
-    // A helper's share of a run(): compute into one of its two slots, hand the block over, and go on
-    // with the other slot while the caller publishes.
+    // A helper's share of a run(): compute into one of its two slots (or the block's own scratch),
+    // hand the block over, and go on while the caller publishes.
     void helperBlocks(int first)
     {
         const int mine[2] = {first, first + 1};
@@ -188,8 +188,8 @@ struct WorkerPool::Job {
         }
         // A block still in a helper's hands is most likely almost done; give it about two blocks'
         // time, then compute it here rather than wait for a helper that may have lost its core.
-        const auto perBlock = own > 0 ? (Clock::now() - begin) / own : Clock::duration(std::chrono::microseconds(50));
-        const auto patience = Clock::now() + 2 * perBlock;
+        const auto blockTime = own > 0 ? (Clock::now() - begin) / own : Clock::duration(std::chrono::microseconds(50));
+        const auto patience = Clock::now() + 2 * blockTime;
         int computed = own;
         for (int b = 0; b < blocks; ++b) {
             for (int s; (s = state[b].load(std::memory_order_acquire)) != kDone;) {

@@ -37,6 +37,7 @@ struct CountingWork : BlockWork {
 
     const std::thread::id caller = std::this_thread::get_id();
     std::atomic<bool> helperHasBlock{false};
+    std::chrono::milliseconds settle{0};  // how long the caller waits after a helper took its block
     std::atomic<bool> publishedElsewhere{false};
     std::vector<int> scratch;
     std::vector<int> result;
@@ -51,6 +52,7 @@ struct CountingWork : BlockWork {
             inHelper(block);
         } else if (block == 0) {
             EXPECT_TRUE(awaitFlag(helperHasBlock)) << "no helper took a block";
+            std::this_thread::sleep_for(settle);
         }
         scratch[static_cast<std::size_t>(slot)] = 10 * block;
     }
@@ -91,23 +93,28 @@ TEST(WorkerPool, CallerTakesOverTheBlockOfAHelperHeldBack)
     }
 }
 
-// A helper whose scratch cannot be had.
+// A helper whose scratch cannot be had. The caller gives it time to fail before it goes on: an
+// exception that comes only after the caller has done the helper's block itself is not waited for.
 struct FailingWork : CountingWork {
-    using CountingWork::CountingWork;
+    FailingWork(int blocks, int slots) : CountingWork(blocks, slots) { settle = std::chrono::milliseconds(100); }
     void inHelper(int) override { throw std::bad_alloc(); }
 };
 
 TEST(WorkerPool, AHelpersExceptionReachesTheCallerAndThePoolGoesOn)
 {
     constexpr int kBlocks = 8;
-    WorkerPool pool(2);
-    EXPECT_THROW(pool.run(std::make_shared<FailingWork>(kBlocks, pool.scratchSlots()), kBlocks), std::bad_alloc);
-    EXPECT_THROW(pool.runOnce(std::make_shared<FailingWork>(kBlocks, pool.scratchSlots()), kBlocks), std::bad_alloc);
-    // The next runs work as before.
-    std::vector<double> values(1000, -1.0);
-    for (int pass = 0; pass < 3; ++pass) {
-        Analysis::parallelValues(pool, values.data(), 1000, 16, [](long i) { return 0.5 * static_cast<double>(i); });
-        for (long i = 0; i < 1000; ++i) ASSERT_EQ(values[static_cast<std::size_t>(i)], 0.5 * static_cast<double>(i));
+    // A fresh pool for each, since a run that the caller did nearly alone makes the next ones
+    // single-threaded for a while.
+    for (const bool once : {false, true}) {
+        WorkerPool pool(2);
+        const auto work = std::make_shared<FailingWork>(kBlocks, pool.scratchSlots());
+        EXPECT_THROW(once ? pool.runOnce(work, kBlocks) : pool.run(work, kBlocks), std::bad_alloc) << once;
+        // The next runs work as before.
+        std::vector<double> values(1000, -1.0);
+        for (int pass = 0; pass < 3; ++pass) {
+            Analysis::parallelValues(pool, values.data(), 1000, 16, [](long i) { return 0.5 * static_cast<double>(i); });
+            for (long i = 0; i < 1000; ++i) ASSERT_EQ(values[static_cast<std::size_t>(i)], 0.5 * static_cast<double>(i));
+        }
     }
 }
 
