@@ -12,6 +12,9 @@ namespace {
 // Below this many (k, n) pairs (N < 64) a call costs less than waking the helpers.
 constexpr int kParallelPairs = 4096;
 
+// Pairs per block at the least: small N hand out several k at a time.
+constexpr int kBlockPairs = 1024;
+
 // Each k keeps its own sums in the order of n. The cosine and sine sums share one pass, so the
 // compiler computes both from one sincos call (the same bits as separate calls).
 double transformAt(const Sequence& x, int n, int k)
@@ -47,7 +50,9 @@ std::optional<Sequence> calculateDFT(const Sequence& x, std::int16_t noOfSample,
     } else {
         // The k values are independent, so splitting them across threads changes no bit. Handing
         // them out one at a time lets the caller take over from a helper that is preempted.
-        Analysis::parallelValues(pool, f.data(), n, 1, [x, n](long k) { return transformAt(x, n, static_cast<int>(k)); });
+        const long perBlock = std::max(1, kBlockPairs / n);
+        Analysis::parallelValues(pool, f.data(), n, perBlock,
+                                 [x, n](long k) { return transformAt(x, n, static_cast<int>(k)); });
     }
     repeatPeriodically(f, n);
     return f;

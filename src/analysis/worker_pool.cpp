@@ -40,8 +40,11 @@ struct Clocks {
     }
 };
 
-// Runs after a contended one that stay on the caller alone.
-constexpr int kAloneRuns = 16;
+// Runs after a contended one that stay on the caller alone: a few at first, twice as many after
+// each contended run that follows, so that a passing load costs little and a lasting one is
+// rarely tried again.
+constexpr int kFirstAloneRuns = 2;
+constexpr int kMostAloneRuns = 256;
 
 void pause()
 {
@@ -326,7 +329,10 @@ void WorkerPool::judge(std::int64_t wallNanos, std::int64_t cpuNanos, int ownBlo
     const bool slow = wallNanos > 200000 && wallNanos * 10 > alone * 9;
     const bool unhelped = wallNanos > 500000 && ownBlocks * 10 >= blocks * 9;
     if (slow || unhelped) {
-        alone_ = kAloneRuns;
+        alone_ = aloneNext_;
+        aloneNext_ = std::min(2 * aloneNext_, kMostAloneRuns);
+    } else {
+        aloneNext_ = kFirstAloneRuns;
     }
 }
 

@@ -87,6 +87,7 @@ private:
     std::uint64_t generation_ = 0;  // under mutex_
     bool stopping_ = false;         // under mutex_
     int alone_ = 0;                 // runs left to do on the caller alone; under caller_
+    int aloneNext_ = 2;             // runs alone after the next contended one; under caller_
 };
 
 }  // namespace Analysis
