@@ -2,8 +2,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "signal/main_state.h"
@@ -13,6 +16,31 @@ class AnalysisCache;
 }
 
 namespace Bench {
+
+// Another process's work on the same cores: one thread that never sleeps.
+class BusyThread {
+public:
+    BusyThread()
+        : thread_([this] {
+              while (!stop_.load(std::memory_order_relaxed)) {
+                  benchmark::DoNotOptimize(spins_ += 1);
+              }
+          })
+    {
+    }
+    ~BusyThread()
+    {
+        stop_.store(true);
+        thread_.join();
+    }
+    BusyThread(const BusyThread&) = delete;
+    BusyThread& operator=(const BusyThread&) = delete;
+
+private:
+    std::atomic<bool> stop_{false};
+    std::uint64_t spins_ = 0;
+    std::thread thread_;
+};
 
 // A full table as the window's boxes would take it: each term's magnitude and period as typed,
 // and its option button (0 COS, 1 SIN, 2 DC).

@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <omp.h>
 #include <atomic>
 #include <cstdio>
 #include <memory>
@@ -85,49 +84,21 @@ Session* measurableSession(benchmark::State& state)
 class CacheSetting {
 public:
     CacheSetting(Session& s, bool caching, int threads)
-        : cache_(s.window.analysisCache()), openMpThreads_(omp_get_max_threads())
+        : cache_(s.window.analysisCache())
     {
         cache_.setCaching(caching);
-        cache_.setThreads(threads);
-        omp_set_num_threads(threads);  // for the plain functions
+        cache_.setThreads(threads);  // the plain functions too run on the cache's pool
     }
     ~CacheSetting()
     {
         cache_.setCaching(true);
         cache_.setThreads(Bench::usableThreads());
-        omp_set_num_threads(openMpThreads_);
     }
     CacheSetting(const CacheSetting&) = delete;
     CacheSetting& operator=(const CacheSetting&) = delete;
 
 private:
     Analysis::AnalysisCache& cache_;
-    int openMpThreads_;
-};
-
-// Another process's work on the same cores: one thread that never sleeps.
-class BusyThread {
-public:
-    BusyThread()
-        : thread_([this] {
-              while (!stop_.load(std::memory_order_relaxed)) {
-                  benchmark::DoNotOptimize(spins_ += 1);
-              }
-          })
-    {
-    }
-    ~BusyThread()
-    {
-        stop_.store(true);
-        thread_.join();
-    }
-    BusyThread(const BusyThread&) = delete;
-    BusyThread& operator=(const BusyThread&) = delete;
-
-private:
-    std::atomic<bool> stop_{false};
-    std::uint64_t spins_ = 0;
-    std::thread thread_;
 };
 
 void finish(benchmark::State& state, Session& s)
@@ -146,7 +117,7 @@ void repeated(benchmark::State& state, bool busy)
     if (session == nullptr) return;
     Session& s = *session;
     CacheSetting setting(s, true, static_cast<int>(state.range(0)));
-    std::optional<BusyThread> other;
+    std::optional<Bench::BusyThread> other;
     if (busy) other.emplace();
     s.frequencyDomain();
     for (auto _ : state) {
@@ -164,7 +135,7 @@ void firstAtN(benchmark::State& state, bool caching, bool busy)
     if (session == nullptr) return;
     Session& s = *session;
     CacheSetting setting(s, caching, static_cast<int>(state.range(0)));
-    std::optional<BusyThread> other;
+    std::optional<Bench::BusyThread> other;
     if (busy) other.emplace();
     bool full = false;
     for (auto _ : state) {

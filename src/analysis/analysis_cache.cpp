@@ -8,25 +8,35 @@ namespace Analysis {
 std::optional<Sequence> AnalysisCache::sampleInput(const TermArray& inputArray, std::int16_t inputTerm,
                                                    std::int16_t noOfSample, double samplingFrequency)
 {
-    if (!caching_) return SamplingMath::sampleInput(inputArray, inputTerm, noOfSample, samplingFrequency);
-    return samples_.sampleInput(inputArray, inputTerm, noOfSample, samplingFrequency, *pool_);
+    if (!caching_) return SamplingMath::sampleInput(inputArray, inputTerm, noOfSample, samplingFrequency, *pool_);
+    try {
+        return samples_.sampleInput(inputArray, inputTerm, noOfSample, samplingFrequency, *pool_);
+    } catch (...) {
+        clear();  // columns half computed are never answered from
+        throw;
+    }
 }
 
 std::optional<Sequence> AnalysisCache::calculateDFT(const Sequence& x, std::int16_t noOfSample, DFTMath::Sums* sums)
 {
-    if (!caching_) return DFTMath::calculateDFT(x, noOfSample, sums);
+    if (!caching_) return DFTMath::calculateDFT(x, noOfSample, *pool_, sums);
     if (auto kept = kept_.find(x, noOfSample, sums)) {
         return kept;
     }
-    DFTMath::Sums formed;
-    auto f = transform_.calculateDFT(x, noOfSample, *pool_, &formed);
-    if (f) {
-        kept_.keep(x, noOfSample, *f, formed);
-        if (sums != nullptr) {
-            *sums = formed;
+    try {
+        DFTMath::Sums formed;
+        auto f = transform_.calculateDFT(x, noOfSample, *pool_, &formed);
+        if (f) {
+            kept_.keep(x, noOfSample, *f, formed);
+            if (sums != nullptr) {
+                *sums = formed;
+            }
         }
+        return f;
+    } catch (...) {
+        clear();
+        throw;
     }
-    return f;
 }
 
 void AnalysisCache::setCaching(bool on)

@@ -15,14 +15,14 @@ namespace Analysis {
 
 // What repeated analyses share: the columns of the sampler, the factors of the transform and the
 // threads that compute them. Every answer has the bits of the plain functions; the cache checks
-// its keys (the terms, fs and N) on every call instead of relying on being told of changes. One
-// caller at a time.
+// its keys (the terms, fs and N) on every call instead of relying on being told of changes. An
+// exception (a helper's scratch that could not be had) comes out of the call and leaves the cache
+// empty. One caller at a time.
 class AnalysisCache {
 public:
-    explicit AnalysisCache(int threads = WorkerPool::defaultThreads())
-        : pool_(std::make_unique<WorkerPool>(threads))
-    {
-    }
+    // On the program's shared pool, or on a pool of its own with the given threads.
+    AnalysisCache() : pool_(&WorkerPool::shared()) {}
+    explicit AnalysisCache(int threads) { setThreads(threads); }
 
     std::optional<Sequence> sampleInput(const TermArray& inputArray, std::int16_t inputTerm, std::int16_t noOfSample,
                                         double samplingFrequency);
@@ -30,8 +30,12 @@ public:
     std::optional<Sequence> calculateDFT(const Sequence& x, std::int16_t noOfSample, DFTMath::Sums* sums = nullptr);
 
     int threads() const { return pool_->threads(); }
-    // A new set of threads; what is kept stays.
-    void setThreads(int threads) { pool_ = std::make_unique<WorkerPool>(threads); }
+    // A pool of its own with these threads; what is kept stays.
+    void setThreads(int threads)
+    {
+        own_ = std::make_unique<WorkerPool>(threads);
+        pool_ = own_.get();
+    }
     // Off: every call goes to the plain functions, as if there were no cache.
     void setCaching(bool on);
     bool caching() const { return caching_; }
@@ -42,7 +46,8 @@ public:
     void forgetKeptTransforms() { kept_.clear(); }
 
 private:
-    std::unique_ptr<WorkerPool> pool_;
+    std::unique_ptr<WorkerPool> own_;
+    WorkerPool* pool_ = nullptr;
     SampleCache samples_;
     TransformCache transform_;
     KeptTransforms kept_;

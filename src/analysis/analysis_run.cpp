@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
+#include <new>
 
 #include "analysis/dft_math.h"
 #include "analysis/sampling_math.h"
@@ -26,6 +28,10 @@ bool allFinite(const Sequence& values)
 
 const char* functionName(double code) { return code == kCos ? "COS" : "SIN"; }
 
+// Both sequences of a run whose inputs have been checked.
+Result computeResult(const TermArray& inputArray, std::int16_t inputTerm, std::int16_t n, double fs,
+                     AnalysisCache* cache);
+
 }  // namespace
 
 Result runAnalysis(const TermArray& inputArray, std::int16_t inputTerm, std::string_view noOfSampleText,
@@ -46,7 +52,7 @@ Result runAnalysis(const TermArray& inputArray, std::int16_t inputTerm, std::str
     if (*n > 0) {
         for (int t = 0; t < inputTerm; ++t) {
             const double code = inputArray[kFunctionCodeRow][t];
-            if ((code == kCos || code == kSin) && inputArray[kPeriodRow][t] * *fs == 0.0) {
+            if (!isDc(code) && inputArray[kPeriodRow][t] * *fs == 0.0) {
                 return refuse("Term " + std::to_string(t + 1) + " (" + functionName(code) +
                               ") cannot be sampled: its period times the sampling frequency is 0.",
                               *fs == 0.0 ? Input::samplingFrequency : Input::terms, t + 1);
@@ -54,23 +60,39 @@ Result runAnalysis(const TermArray& inputArray, std::int16_t inputTerm, std::str
         }
     }
 
+    try {
+        return computeResult(inputArray, inputTerm, *n, *fs, cache);
+    } catch (const std::bad_alloc&) {
+        return refuse("The analysis ran out of memory; nothing was changed.");
+    } catch (const std::exception& e) {
+        return refuse(std::string("The analysis failed (") + e.what() + "); nothing was changed.");
+    }
+}
+
+namespace {
+
+Result computeResult(const TermArray& inputArray, std::int16_t inputTerm, std::int16_t n, double fs,
+                     AnalysisCache* cache)
+{
     AnalysisResult result;
-    result.noOfSample = *n;
-    result.samplingFrequency = *fs;
-    const auto samples = cache != nullptr ? cache->sampleInput(inputArray, inputTerm, *n, *fs)
-                                          : SamplingMath::sampleInput(inputArray, inputTerm, *n, *fs);
+    result.noOfSample = n;
+    result.samplingFrequency = fs;
+    const auto samples = cache != nullptr ? cache->sampleInput(inputArray, inputTerm, n, fs)
+                                          : SamplingMath::sampleInput(inputArray, inputTerm, n, fs);
     if (!samples || !allFinite(*samples)) {
         return refuse("The samples of this signal leave the range of numbers; use smaller magnitudes or less extreme periods.");
     }
     result.sampleArray = *samples;
-    const auto spectrum = cache != nullptr ? cache->calculateDFT(result.sampleArray, *n, &result.sums)
-                                           : DFTMath::calculateDFT(result.sampleArray, *n, &result.sums);
+    const auto spectrum = cache != nullptr ? cache->calculateDFT(result.sampleArray, n, &result.sums)
+                                           : DFTMath::calculateDFT(result.sampleArray, n, &result.sums);
     if (!spectrum || !allFinite(*spectrum)) {
         return refuse("The spectrum of this signal leaves the range of the transform; use smaller magnitudes.");
     }
     result.dftArray = *spectrum;
     return result;
 }
+
+}  // namespace
 
 void storeResult(MainState& state, const AnalysisResult& result)
 {

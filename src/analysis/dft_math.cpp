@@ -1,60 +1,77 @@
 #include "analysis/dft_math.h"
 
-#include <omp.h>
-
 #include <algorithm>
 #include <cmath>
+#include <vector>
+
+#include "analysis/parallel_values.h"
 
 namespace DFTMath {
 
 namespace {
 
-// Below this many (k, n) pairs (N < 64) a call costs less than starting the thread team.
+// Below this many (k, n) pairs (N < 64) a call costs less than waking the helpers.
 constexpr int kParallelPairs = 4096;
 
-// Past 8 threads N = 1001 gains little, while every extra thread is one more that the region's
-// closing barrier may have to wait for when another process holds its core (a whole scheduler
-// tick, several milliseconds, with the runtime's spinning wait). The sampler uses the same limit.
-constexpr int kMaxThreads = 8;
+// Pairs per block at the least: small N hand out several k at a time.
+constexpr int kBlockPairs = 1024;
+
+// The three values each k gives: |X[k]|, then the cosine and sine sums it was formed from.
+constexpr int kValuesPerK = 3;
+
+// Each k keeps its own sums in the order of n. The cosine and sine sums share one pass, so the
+// compiler computes both from one sincos call (the same bits as separate calls).
+void transformAt(const Sequence& x, int n, int k, double* values)
+{
+    float re = 0.0f;
+    float im = 0.0f;
+    for (int i = 0; i < n; ++i) {
+        const double theta = angle(k, i, n);
+        re = accumulate(re, std::cos(theta), x[i]);
+        im = accumulate(im, std::sin(theta), x[i]);
+    }
+    values[0] = magnitude(re, im);
+    values[1] = re;  // a float is exact in a double
+    values[2] = im;
+}
 
 }  // namespace
 
 std::optional<Sequence> calculateDFT(const Sequence& x, std::int16_t noOfSample, Sums* sums)
 {
+    return calculateDFT(x, noOfSample, Analysis::WorkerPool::shared(), sums);
+}
+
+std::optional<Sequence> calculateDFT(const Sequence& x, std::int16_t noOfSample, Analysis::WorkerPool& pool,
+                                     Sums* sums)
+{
     const int n = noOfSample;
     if (n < 0 || n > kCapacity) {
         return std::nullopt;
+    }
+    std::vector<double> values(static_cast<std::size_t>(n) * kValuesPerK);
+    if (n * n < kParallelPairs) {
+        for (int k = 0; k < n; ++k) {
+            transformAt(x, n, k, &values[static_cast<std::size_t>(k) * kValuesPerK]);
+        }
+    } else {
+        // The k values are independent, so splitting them across threads changes no bit. Handing
+        // them out a few at a time lets the caller take over from a helper that is preempted.
+        const long perBlock = std::max(1, kBlockPairs / n);
+        Analysis::parallelValues(pool, values.data(), n, perBlock, kValuesPerK, [x, n](long k, double* out) {
+            transformAt(x, n, static_cast<int>(k), out);
+        });
     }
     Sequence f{};
     if (sums != nullptr) {
         *sums = Sums{};
     }
-    // Each k keeps its own sums in the order of n. The cosine and sine sums share one pass, so
-    // the compiler computes both from one sincos call (the same bits as separate calls).
-    const auto transformAt = [&](int k) {
-        float re = 0.0f;
-        float im = 0.0f;
-        for (int i = 0; i < n; ++i) {
-            const double theta = angle(k, i, n);
-            re = accumulate(re, std::cos(theta), x[i]);
-            im = accumulate(im, std::sin(theta), x[i]);
-        }
-        f[k] = magnitude(re, im);
+    for (int k = 0; k < n; ++k) {
+        const double* at = &values[static_cast<std::size_t>(k) * kValuesPerK];
+        f[k] = at[0];
         if (sums != nullptr) {
-            sums->re[k] = re;
-            sums->im[k] = im;
-        }
-    };
-    if (n * n < kParallelPairs) {
-        for (int k = 0; k < n; ++k) {
-            transformAt(k);
-        }
-    } else {
-        // The k values are independent, so splitting them across threads changes no bit. Handing
-        // them out one at a time lets the other threads take over from one that is preempted.
-#pragma omp parallel for schedule(dynamic) num_threads(std::min(omp_get_max_threads(), kMaxThreads))
-        for (int k = 0; k < n; ++k) {
-            transformAt(k);
+            sums->re[k] = static_cast<float>(at[1]);
+            sums->im[k] = static_cast<float>(at[2]);
         }
     }
     repeatPeriodically(f, n);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "analysis/worker_pool.h"
 #include "signal/main_state.h"
 
 namespace DFTMath {
@@ -17,9 +18,12 @@ struct Sums {
 };
 
 // |X[k]| of the N-point DFT of x[0..N-1] by direct summation with single-precision running sums,
-// then repeated periodically up to index 1000. Empty when N lies outside 0..1001. Given sums, the
-// sums of every k < N are kept there too.
+// then repeated periodically up to index 1000. Empty when N lies outside 0..1001. The values of k
+// are spread over the pool's threads (the shared pool unless one is given); the bits stay the same.
+// Given sums, the sums of every k < N are kept there too.
 std::optional<Sequence> calculateDFT(const Sequence& x, std::int16_t noOfSample, Sums* sums = nullptr);
+std::optional<Sequence> calculateDFT(const Sequence& x, std::int16_t noOfSample, Analysis::WorkerPool& pool,
+                                     Sums* sums = nullptr);
 
 // The angle of factor (k, i) at N, as the transform computes it: (2πk)·i, divided by N.
 inline double angleStep(int k)

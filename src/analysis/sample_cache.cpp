@@ -1,10 +1,10 @@
 #include "analysis/sample_cache.h"
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
 
 #include "analysis/sampling_math.h"
+#include "core/bit_equality.h"
 
 namespace Analysis {
 
@@ -53,11 +53,6 @@ struct ColumnWork : BlockWork {
     }
 };
 
-bool sameBits(const SampleCache::Term& a, const SampleCache::Term& b)
-{
-    return std::memcmp(a.data(), b.data(), sizeof a) == 0;
-}
-
 }  // namespace
 
 void SampleCache::clear()
@@ -72,8 +67,9 @@ int SampleCache::keptPrefix(const TermArray& inputArray, int inputTerm) const
 {
     const int limit = std::min(inputTerm, cachedTerms());
     int t = 0;
-    while (t < limit && sameBits(terms_[t], {inputArray[kFunctionCodeRow][t], inputArray[kMagnitudeRow][t],
-                                             inputArray[kPeriodRow][t]})) {
+    while (t < limit && BitEquality::sameBits(terms_[t], Term{inputArray[kFunctionCodeRow][t],
+                                                               inputArray[kMagnitudeRow][t],
+                                                               inputArray[kPeriodRow][t]})) {
         ++t;
     }
     return t;
@@ -96,7 +92,7 @@ void SampleCache::compute(std::size_t first, int begin, int end, WorkerPool& poo
     if (columns_.size() < terms_.size() * kCapacity) columns_.resize(terms_.size() * kCapacity);
     const std::vector<Term> terms(terms_.begin() + static_cast<std::ptrdiff_t>(first), terms_.end());
     const int blocks = static_cast<int>((terms.size() + kBlockTerms - 1) / kBlockTerms);
-    pool.run(std::make_shared<ColumnWork>(terms, begin, end, fs_, &columns_[first * kCapacity], pool.threads()),
+    pool.run(std::make_shared<ColumnWork>(terms, begin, end, fs_, &columns_[first * kCapacity], pool.scratchSlots()),
              blocks);
     for (std::size_t t = first; t < terms_.size(); ++t) {
         const double* column = &columns_[t * kCapacity];
@@ -110,9 +106,9 @@ std::optional<Sequence> SampleCache::sampleInput(const TermArray& inputArray, st
                                                  std::int16_t noOfSample, double samplingFrequency, WorkerPool& pool)
 {
     if (inputTerm < 0 || inputTerm > kCapacity || noOfSample <= 0 || noOfSample > kCapacity) {
-        return SamplingMath::sampleInput(inputArray, inputTerm, noOfSample, samplingFrequency);
+        return SamplingMath::sampleInput(inputArray, inputTerm, noOfSample, samplingFrequency, pool);
     }
-    if (!valid_ || std::memcmp(&fs_, &samplingFrequency, sizeof fs_) != 0) {
+    if (!valid_ || !BitEquality::sameBits(fs_, samplingFrequency)) {
         clear();
         valid_ = true;
         fs_ = samplingFrequency;

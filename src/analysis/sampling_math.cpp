@@ -1,19 +1,19 @@
 #include "analysis/sampling_math.h"
 
-#include <omp.h>
-
 #include <algorithm>
 #include <cmath>
+
+#include "analysis/parallel_values.h"
 
 namespace SamplingMath {
 
 namespace {
 
-// Below this many (sample, term) pairs a call costs less than starting the thread team.
+// Below this many (sample, term) pairs a call costs less than waking the helpers.
 constexpr int kParallelPairs = 8192;
 
-// As in the transform: more threads gain little and risk waiting for a core held elsewhere.
-constexpr int kMaxThreads = 8;
+// Points per block: small, so that a preempted helper holds up little.
+constexpr long kBlockPoints = 16;
 
 }  // namespace
 
@@ -29,32 +29,32 @@ double signalAt(const TermArray& inputArray, std::int16_t inputTerm, double n, d
     return sum;
 }
 
-void forEachPoint(long count, long termCount, const std::function<void(long i)>& each)
+void forEachPoint(double* out, long count, long termCount, std::function<double(long i)> valueAt,
+                  Analysis::WorkerPool& pool)
 {
     if (count * termCount < kParallelPairs) {
         for (long i = 0; i < count; ++i) {
-            each(i);
+            out[i] = valueAt(i);
         }
         return;
     }
-    // The points are independent, so splitting them across threads changes no bit. Small chunks,
-    // so that a preempted thread holds up little.
-#pragma omp parallel for schedule(dynamic, 16) num_threads(std::min(omp_get_max_threads(), kMaxThreads))
-    for (long i = 0; i < count; ++i) {
-        each(i);
-    }
+    // The points are independent, so splitting them across threads changes no bit.
+    Analysis::parallelValues(pool, out, count, kBlockPoints, std::move(valueAt));
 }
 
 std::optional<Sequence> sampleInput(const TermArray& inputArray, std::int16_t inputTerm,
-                                    std::int16_t noOfSample, double samplingFrequency)
+                                    std::int16_t noOfSample, double samplingFrequency, Analysis::WorkerPool& pool)
 {
     if (inputTerm < 0 || inputTerm > kCapacity || noOfSample < 0 || noOfSample > kCapacity) {
         return std::nullopt;
     }
     Sequence x{};
-    forEachPoint(noOfSample, inputTerm, [&](long n) {
-        x[static_cast<std::size_t>(n)] = signalAt(inputArray, inputTerm, static_cast<double>(n), samplingFrequency);
-    });
+    forEachPoint(
+        x.data(), noOfSample, inputTerm,
+        [inputArray, inputTerm, samplingFrequency](long n) {
+            return signalAt(inputArray, inputTerm, static_cast<double>(n), samplingFrequency);
+        },
+        pool);
     return x;
 }
 

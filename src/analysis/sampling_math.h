@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+#include "analysis/worker_pool.h"
 #include "signal/main_state.h"
 
 namespace SamplingMath {
@@ -13,19 +14,21 @@ namespace SamplingMath {
 // At a whole n it is exactly the sample that sampleInput gives.
 double signalAt(const TermArray& inputArray, std::int16_t inputTerm, double n, double samplingFrequency);
 
-// Runs each(i) for i = 0..count-1, spread over the cores when count points of termCount terms are
-// work enough to pay for the threads. The calls must not depend on one another.
-void forEachPoint(long count, long termCount, const std::function<void(long i)>& each);
+// out[i] = valueAt(i) for i = 0..count-1, spread over the pool's threads when count points of
+// termCount terms are work enough to pay for them. valueAt must hold by value what it reads.
+void forEachPoint(double* out, long count, long termCount, std::function<double(long i)> valueAt,
+                  Analysis::WorkerPool& pool = Analysis::WorkerPool::shared());
 
 // x[n] for n = 0..N-1 of the sum of the first inputTerm terms, sampled at fs; entries N..1000 are 0.
 // Empty when inputTerm or N lies outside 0..1001.
 std::optional<Sequence> sampleInput(const TermArray& inputArray, std::int16_t inputTerm,
-                                    std::int16_t noOfSample, double samplingFrequency);
+                                    std::int16_t noOfSample, double samplingFrequency,
+                                    Analysis::WorkerPool& pool = Analysis::WorkerPool::shared());
 
 // One term's contribution to sample n (n may lie between samples).
 inline double termValue(double code, double magnitude, double period, double samplingFrequency, double n)
 {
-    if (code == kCos || code == kSin) {
+    if (!isDc(code)) {
         const double theta = (2.0 * (4.0 * std::atan(1.0)) * n) / (period * samplingFrequency);
         return (code == kCos ? std::cos(theta) : std::sin(theta)) * magnitude;
     }

@@ -5,25 +5,22 @@
 #include <chrono>
 #include <thread>
 #include <cmath>
-#include <cstring>
 #include <array>
 #include <utility>
 
 #include "analysis/dft_math.h"
+#include "core/bit_equality.h"
 
 namespace Analysis {
 
 namespace {
 
+using BitEquality::sameBits;
+
 constexpr int kRows = TwiddleTable::kRows;
 
 // Below this N the whole transform takes microseconds: the plain function does it.
 constexpr int kSmallN = 64;
-
-bool sameBits(double a, double b)
-{
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
 
 // Doubling is exact, so (2π·2m)·i and (2π·m)·(2i) are the same product: pairs (2m, i) with 2i < N
 // share their angle with (m, 2i) (compared all the same, never assumed). Such a pair is lowered;
@@ -126,10 +123,10 @@ struct FillStep : BlockWork {
 };
 
 struct SumWork : BlockWork {
-    SumWork(std::shared_ptr<const TwiddleTable> t, const Sequence& samples, int threads)
+    SumWork(std::shared_ptr<const TwiddleTable> t, const Sequence& samples)
         : table(std::move(t)), n(table->n), tiles(table->tiles), x(samples),
           partial(static_cast<std::size_t>(tiles) * kRows), partialRe(partial.size()), partialIm(partial.size()),
-          scratch(threads), scratchRe(threads), scratchIm(threads)
+          scratch(static_cast<std::size_t>(tiles) * 2)
     {
     }
     // A late helper reads only what this holds: the table's shape is copied, since the next N
@@ -141,9 +138,15 @@ struct SumWork : BlockWork {
     std::vector<double> partial;  // |X[k]| by tile row, written by publish
     std::vector<float> partialRe;  // and the two sums it was formed from
     std::vector<float> partialIm;
-    std::vector<std::array<double, kRows>> scratch;
-    std::vector<std::array<float, kRows>> scratchRe;
-    std::vector<std::array<float, kRows>> scratchIm;
+    struct TileSums {
+        std::array<double, kRows> magnitude;
+        std::array<float, kRows> re;
+        std::array<float, kRows> im;
+    };
+    std::vector<TileSums> scratch;  // by tile, the caller's and a helper's
+
+    bool scratchPerBlock() const override { return true; }
+    TileSums& own(int tile, int slot) { return scratch[static_cast<std::size_t>(tile) * 2 + (slot != 0)]; }
 
     void compute(int tile, int slot) override
     {
@@ -160,18 +163,19 @@ struct SumWork : BlockWork {
             }
         }
         for (int r = 0; r < kRows; ++r) {
-            scratch[slot][r] = DFTMath::magnitude(re[r], im[r]);
-            scratchRe[slot][r] = re[r];
-            scratchIm[slot][r] = im[r];
+            own(tile, slot).magnitude[r] = DFTMath::magnitude(re[r], im[r]);
+            own(tile, slot).re[r] = re[r];
+            own(tile, slot).im[r] = im[r];
         }
     }
 
     void publish(int tile, int slot) override
     {
         const std::size_t at = static_cast<std::size_t>(tile) * kRows;
-        std::copy(scratch[slot].begin(), scratch[slot].end(), &partial[at]);
-        std::copy(scratchRe[slot].begin(), scratchRe[slot].end(), &partialRe[at]);
-        std::copy(scratchIm[slot].begin(), scratchIm[slot].end(), &partialIm[at]);
+        const TileSums& sums = own(tile, slot);
+        std::copy(sums.magnitude.begin(), sums.magnitude.end(), &partial[at]);
+        std::copy(sums.re.begin(), sums.re.end(), &partialRe[at]);
+        std::copy(sums.im.begin(), sums.im.end(), &partialIm[at]);
     }
 };
 
@@ -212,12 +216,12 @@ std::optional<Sequence> TransformCache::calculateDFT(const Sequence& x, std::int
 {
     const int n = noOfSample;
     if (n < kSmallN || n > kCapacity) {
-        return DFTMath::calculateDFT(x, noOfSample, sums);
+        return DFTMath::calculateDFT(x, noOfSample, pool, sums);
     }
     if (!valid_ || table_->n != n) {
         fill(n, pool);
     }
-    auto work = std::make_shared<SumWork>(table_, x, pool.threads());
+    auto work = std::make_shared<SumWork>(table_, x);
     pool.run(work, work->tiles);
     Sequence f{};
     std::copy(work->partial.begin(), work->partial.begin() + n, f.begin());

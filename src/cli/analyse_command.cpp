@@ -4,6 +4,7 @@
 
 #include "cli/commands.h"
 #include "cli/signal_arguments.h"
+#include "locale/file_path.h"
 #include "locale/system_encoding.h"
 #include "flow/analysis_flow.h"
 #include "files/file_writer.h"

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "files/file_reader.h"
+#include "locale/file_path.h"
 #include "locale/system_encoding.h"
 #include "signal/main_state.h"
 #include "signal/samples.h"

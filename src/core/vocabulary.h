@@ -14,5 +14,12 @@ inline constexpr double kCos = 1.0;
 inline constexpr double kSin = 0.0;
 inline constexpr double kDc = -1.0;
 
+// Which terms are constant: every code but COS and SIN is taken as DC, by the sampler and by
+// every text that names a term.
+inline constexpr bool isDc(double code)
+{
+    return code != kCos && code != kSin;
+}
+
 using TermArray = std::array<std::array<double, kCapacity>, 3>;  // [row][term]
 using Sequence = std::array<double, kCapacity>;

@@ -1,5 +1,6 @@
 #include "flow/result_check.h"
 
+#include "core/sentence.h"
 #include "flow/grading.h"
 
 namespace ResultCheck {
@@ -27,7 +28,7 @@ int lineOf(Analysis::AnalysisError::Input input)
 
 std::string describe(const CheckError& error)
 {
-    return error.line == 0 ? error.reason : "Line " + std::to_string(error.line) + ": " + error.reason;
+    return Sentence::atLine(error.line, error.reason);
 }
 
 }  // namespace ResultCheck

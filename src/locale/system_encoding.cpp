@@ -16,9 +16,4 @@ std::string toSystemEncoding(std::string utf8)
     return std::string(encoded.constData(), static_cast<std::size_t>(encoded.size()));
 }
 
-std::filesystem::path filePath(const QString& name)
-{
-    return std::filesystem::path(QFile::encodeName(name).toStdString());
-}
-
 }  // namespace Locale

@@ -11,7 +11,4 @@ namespace Locale {
 // system encoding to be UTF-8, and the text comes back as it went in, without a copy.
 std::string toSystemEncoding(std::string utf8);
 
-// A file name as the user gave it, in the system's encoding of file names.
-std::filesystem::path filePath(const QString& name);
-
 }  // namespace Locale

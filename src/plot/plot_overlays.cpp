@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <limits>
 
 #include "analysis/sampling_math.h"
+#include "core/bit_equality.h"
 
 namespace PlotOverlays {
 
@@ -83,23 +83,16 @@ std::vector<double> termBits(const TermArray& inputArray, std::int16_t inputTerm
     return terms;
 }
 
-bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
-
-bool sameBits(const std::vector<double>& a, const std::vector<double>& b)
-{
-    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0);
-}
-
 void computeValues(std::vector<double>& values, const TermArray& inputArray, std::int16_t inputTerm,
                    double samplingFrequency, double first, long perStep, long count)
 {
     values.assign(static_cast<std::size_t>(count), 0.0);
-    const auto valueAt = [&](long i) {
+    const auto valueAt = [inputArray, inputTerm, samplingFrequency, first, perStep](long i) {
         // i / perStep is exact at whole bars, where the value is the sample's to the bit.
         const double n = first + static_cast<double>(i) / static_cast<double>(perStep);
-        values[static_cast<std::size_t>(i)] = SamplingMath::signalAt(inputArray, inputTerm, n, samplingFrequency);
+        return SamplingMath::signalAt(inputArray, inputTerm, n, samplingFrequency);
     };
-    SamplingMath::forEachPoint(count, inputTerm, valueAt);
+    SamplingMath::forEachPoint(values.data(), count, inputTerm, valueAt);
 }
 
 }  // namespace
@@ -107,6 +100,7 @@ void computeValues(std::vector<double>& values, const TermArray& inputArray, std
 const std::vector<double>& CurveCache::values(const TermArray& inputArray, std::int16_t inputTerm,
                                               double samplingFrequency, double first, long perStep, long count)
 {
+    using BitEquality::sameBits;
     std::vector<double> terms = termBits(inputArray, inputTerm);
     const bool holds = valid_ && sameBits(fs_, samplingFrequency) && sameBits(first_, first) && perStep_ == perStep &&
                        values_.size() == static_cast<std::size_t>(count) && sameBits(terms_, terms);

@@ -17,7 +17,7 @@ std::string printEquation(const TermArray& inputArray, std::int16_t inputTerm, c
             text += " + ";
         }
         text += NumberText::doubleText(inputArray[kMagnitudeRow][i], settings);
-        if (code != kDc) {
+        if (!isDc(code)) {
             text += function;
             text += NumberText::doubleText(inputArray[kPeriodRow][i], settings);
             text += ")";

@@ -1,6 +1,7 @@
 #include "results/result_file.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ResultFile {
 namespace {
@@ -28,9 +29,13 @@ std::string resultFileText(const HeaderTexts& header, std::int16_t noOfSample, c
     const std::int16_t count = std::clamp<std::int16_t>(noOfSample, 0, kCapacity);
     std::string out;
     out.reserve(96 + header.equation.size() + static_cast<std::size_t>(count) * 40);
-    out += "Equation : " + header.equation + kLineEnd;
-    out += "sampling Frequency: " + header.samplingFrequency + kLineEnd;
-    out += "No of sample : " + header.noOfSample + kLineEnd;
+    for (const auto& [label, text] : {std::pair{kEquationLabel, &header.equation},
+                                      std::pair{kSamplingFrequencyLabel, &header.samplingFrequency},
+                                      std::pair{kNoOfSampleLabel, &header.noOfSample}}) {
+        out += label;
+        out += *text;
+        out += kLineEnd;
+    }
     out += kLineEnd;
     out += kLineEnd;
     appendLines(out, "x", count, x, settings);

@@ -13,6 +13,11 @@ namespace ResultFile {
 
 inline constexpr const char* kFileName = " txtDFT.txt";
 
+// The labels that start the three header lines, as the file has them.
+inline constexpr std::string_view kEquationLabel = "Equation : ";
+inline constexpr std::string_view kSamplingFrequencyLabel = "sampling Frequency: ";
+inline constexpr std::string_view kNoOfSampleLabel = "No of sample : ";
+
 // The texts of the three boxes as they stand.
 struct HeaderTexts {
     std::string equation;

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <tuple>
 
+#include "core/sentence.h"
 #include "numbers/either_form.h"
+#include "results/result_file.h"
 #include "signal/equation_reader.h"
 #include "signal/text_lines.h"
 
@@ -50,7 +52,8 @@ std::optional<ReadError> splitInto(std::string_view bytes, HandedIn& handedIn)
     return std::nullopt;
 }
 
-constexpr std::array<std::string_view, 3> kLabels{"Equation : ", "sampling Frequency: ", "No of sample : "};
+constexpr std::array<std::string_view, 3> kLabels{ResultFile::kEquationLabel, ResultFile::kSamplingFrequencyLabel,
+                                                   ResultFile::kNoOfSampleLabel};
 constexpr std::size_t kHeaderLines = kLabels.size();
 
 ReadError notAResultFile(std::size_t index)
@@ -169,7 +172,7 @@ Expected<ReadResult, ReadError> readResultFile(std::string_view bytes)
 bool startsAsResultFile(std::string_view bytes)
 {
     if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark) bytes.remove_prefix(kByteOrderMark.size());
-    return bytes.substr(0, 11) == "Equation : ";
+    return bytes.substr(0, ResultFile::kEquationLabel.size()) == ResultFile::kEquationLabel;
 }
 
 Expected<ResultSignal, ReadError> readResultSignal(std::string_view bytes, const NumberText::NumberSettings& settings)
@@ -226,8 +229,7 @@ std::optional<std::string_view> valueText(std::string_view line)
 
 std::string describe(const ReadError& error)
 {
-    const std::string stop = !error.reason.empty() && error.reason.back() == '.' ? "" : ".";
-    return (error.line == 0 ? error.reason : "Line " + std::to_string(error.line) + ": " + error.reason) + stop;
+    return Sentence::atLine(error.line, error.reason);
 }
 
 }  // namespace ResultFileReader

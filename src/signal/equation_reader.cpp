@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/quoted_input.h"
+#include "core/sentence.h"
 #include "signal/text_lines.h"
 
 namespace EquationReader {
@@ -155,7 +156,7 @@ Result readEquation(std::string_view text, const NumberText::NumberSettings& set
 
 std::string describe(const ReadError& error)
 {
-    return "Term " + std::to_string(error.term) + " (" + quotedInput(error.text) + "): " + error.reason + ".";
+    return Sentence::ended("Term " + std::to_string(error.term) + " (" + quotedInput(error.text) + "): " + error.reason);
 }
 
 }  // namespace EquationReader

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/quoted_input.h"
+#include "core/sentence.h"
 #include "signal/box_texts.h"
 #include "signal/text_lines.h"
 
@@ -152,8 +153,7 @@ std::string termsFileText(const SignalFile& file, const NumberText::NumberSettin
     const std::string& point = settings.decimalSeparator;
     std::string out = std::string(kHeading) + "\n";
     for (const Terms::Term& term : file.terms) {
-        // Kinds as the equation text names them: any code but COS and DC is a sine.
-        const bool dc = term.functionCode == kDc;
+        const bool dc = isDc(term.functionCode);
         out += dc ? "dc:" : term.functionCode == kCos ? "cos:" : "sin:";
         out += NumberText::exactText(term.magnitude, point);
         // A DC term's period plays no part in the signal, but the table keeps it.
@@ -170,7 +170,7 @@ std::string termsFileText(const SignalFile& file, const NumberText::NumberSettin
 
 std::string describe(const ReadError& error)
 {
-    return error.line == 0 ? error.reason + "." : "Line " + std::to_string(error.line) + ": " + error.reason + ".";
+    return Sentence::atLine(error.line, error.reason);
 }
 
 }  // namespace TermsFile

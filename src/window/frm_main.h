@@ -16,7 +16,7 @@
 #include "signal/terms.h"
 #include "window/files/file_dialogs.h"
 #include "window/files/signal_history.h"
-#include "window/main_controls.h"
+#include "window/frm_main_controls.h"
 #include "window/files/result_place.h"
 #include "locale/qt_number_settings.h"
 

@@ -15,14 +15,13 @@
 #include "number_settings_fixture.h"
 #include "signal/main_state.h"
 #include "signal/samples.h"
+#include "parallel_fixture.h"
 #include "sample_fixture.h"
 
 namespace {
 
-bool sameBits(const Sequence& a, const Sequence& b)
-{
-    return std::memcmp(a.data(), b.data(), sizeof a) == 0;
-}
+using fixtures::sameBits;
+using fixtures::threadCounts;
 
 // A window's worth of state and one cache, each analysis checked against the plain functions.
 class CacheSession {
@@ -49,11 +48,6 @@ public:
 private:
     Analysis::AnalysisCache cache_;
 };
-
-std::vector<int> threadCounts()
-{
-    return {1, 2, 3, Analysis::WorkerPool::defaultThreads()};
-}
 
 TEST(AnalysisCache, EditsBetweenCommandsNeverMeetStaleValues)
 {

@@ -5,18 +5,16 @@
 #include "analysis/analysis_run.h"
 #include "analysis/dft_math.h"
 #include "analysis/sampling_math.h"
+#include "allocation_fixture.h"
+#include "analysis/analysis_cache.h"
 #include "number_settings_fixture.h"
+#include "parallel_fixture.h"
+#include "sample_fixture.h"
 
 namespace {
 
 using fixtures::english;
-
-MainState table(std::initializer_list<std::array<double, 3>> terms)
-{
-    MainState s;
-    for (const auto& t : terms) EXPECT_EQ(s.appendTerm(t[0], t[1], t[2]), TableStatus::ok);
-    return s;
-}
+using fixtures::table;
 
 Expected<Analysis::AnalysisResult, Analysis::AnalysisError> run(const MainState& s, const char* n, const char* fs)
 {
@@ -82,6 +80,38 @@ TEST(AnalysisRun, RefusesWithAMessageNamingTheInput)
         ASSERT_FALSE(r) << c.n << " " << c.fs;
         EXPECT_EQ(r.error().message, c.message);
     }
+}
+
+// A helper whose scratch cannot be had: the command fails with a message, and the next one (with
+// memory again) gives the plain functions' bits, nothing half computed kept.
+TEST(AnalysisRun, AHelpersFailedAllocationIsAFailedCommandWithAMessage)
+{
+    MainState s;
+    for (int t = 0; t < kCapacity; ++t) ASSERT_EQ(s.appendTerm(1.0 + t % 7, kCos, 1.0 + t), TableStatus::ok);
+    const auto plain = Analysis::runAnalysis(s.inputArray, s.inputTerm, "1001", "1000", english());
+    ASSERT_TRUE(plain);
+    bool refused = false;
+    // A helper usually takes its first block within microseconds of the run's start; should it
+    // not, the caller does every block and the run succeeds, so a fresh cache tries again.
+    for (int attempt = 0; attempt < 20 && !refused; ++attempt) {
+        Analysis::AnalysisCache cache(2);
+        {
+            const fixtures::FailingHelperAllocations failing(64 * 1024);
+            const auto run = Analysis::runAnalysis(s.inputArray, s.inputTerm, "1001", "1000", english(), &cache);
+            if (!run) {
+                refused = true;
+                EXPECT_EQ(run.error().message, "The analysis ran out of memory; nothing was changed.");
+            }
+        }
+        if (refused) {
+            const auto again = Analysis::runAnalysis(s.inputArray, s.inputTerm, "1001", "1000", english(), &cache);
+            ASSERT_TRUE(again);
+            EXPECT_TRUE(fixtures::sameBits(again->sampleArray, plain->sampleArray));
+            EXPECT_TRUE(fixtures::sameBits(again->dftArray, plain->dftArray));
+        }
+    }
+    EXPECT_TRUE(refused) << "no helper ever took a block";
+    EXPECT_GT(fixtures::FailingHelperAllocations::failures(), 0);
 }
 
 }  // namespace

@@ -1,24 +1,27 @@
 // The threaded sampler and transform against plain single-threaded loops of the same arithmetic:
 // every bit of every entry must agree, whatever the number of threads.
 #include <gtest/gtest.h>
-#include <omp.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "../../bench/reference_math.h"
 #include "analysis/analysis_cache.h"
 #include "analysis/dft_math.h"
 #include "analysis/sampling_math.h"
 #include "signal/main_state.h"
 #include "signal/samples.h"
+#include "parallel_fixture.h"
 #include "sample_fixture.h"
+#include "support/each_in_parallel.h"
+#include "support/reference_math.h"
 
 namespace {
+
+using fixtures::sameBits;
+using fixtures::threadCounts;
 
 struct Table {
     std::string name;
@@ -56,43 +59,7 @@ const std::vector<Table>& tables()
     return all;
 }
 
-std::vector<int> threadCounts()
-{
-    std::vector<int> counts{1, 2, 3, omp_get_max_threads(), omp_get_num_procs(),
-                            Analysis::WorkerPool::defaultThreads(), 8};
-    std::sort(counts.begin(), counts.end());
-    counts.erase(std::unique(counts.begin(), counts.end()), counts.end());
-    return counts;
-}
-
 constexpr std::int16_t kSampleCounts[] = {0, 1, 2, 3, 10, 100, 500, 1000, 1001};
-
-// Sets the threads of the following parallel regions; the former count comes back afterwards.
-class ThreadCount {
-public:
-    explicit ThreadCount(int count) : saved_(omp_get_max_threads()) { omp_set_num_threads(count); }
-    ~ThreadCount() { omp_set_num_threads(saved_); }
-    ThreadCount(const ThreadCount&) = delete;
-    ThreadCount& operator=(const ThreadCount&) = delete;
-
-private:
-    int saved_;
-};
-
-// Bitwise, so that -0.0 against 0.0 counts as a difference too.
-::testing::AssertionResult sameBits(const std::optional<Sequence>& actual, const Sequence& expected)
-{
-    if (!actual) {
-        return ::testing::AssertionFailure() << "no result";
-    }
-    for (int i = 0; i < kCapacity; ++i) {
-        if (std::memcmp(&(*actual)[i], &expected[i], sizeof(double)) != 0) {
-            return ::testing::AssertionFailure()
-                   << "first difference at index " << i << ": " << (*actual)[i] << " instead of " << expected[i];
-        }
-    }
-    return ::testing::AssertionSuccess();
-}
 
 TEST(ParallelIdentity, SamplerAtEveryThreadCount)
 {
@@ -100,9 +67,9 @@ TEST(ParallelIdentity, SamplerAtEveryThreadCount)
         for (std::int16_t n : kSampleCounts) {
             const Sequence expected = Reference::sampleInput(table.state.inputArray, table.state.inputTerm, n, table.fs);
             for (int threads : threadCounts()) {
-                ThreadCount scope(threads);
+                Analysis::WorkerPool pool(threads);
                 EXPECT_TRUE(sameBits(
-                    SamplingMath::sampleInput(table.state.inputArray, table.state.inputTerm, n, table.fs), expected))
+                    SamplingMath::sampleInput(table.state.inputArray, table.state.inputTerm, n, table.fs, pool), expected))
                     << table.name << ", N = " << n << ", " << threads << " threads";
             }
         }
@@ -116,8 +83,8 @@ TEST(ParallelIdentity, TransformOfEachTableAtEveryThreadCount)
             const Sequence x = Reference::sampleInput(table.state.inputArray, table.state.inputTerm, n, table.fs);
             const Sequence expected = Reference::calculateDFT(x, n);
             for (int threads : threadCounts()) {
-                ThreadCount scope(threads);
-                EXPECT_TRUE(sameBits(DFTMath::calculateDFT(x, n), expected))
+                Analysis::WorkerPool pool(threads);
+                EXPECT_TRUE(sameBits(DFTMath::calculateDFT(x, n, pool), expected))
                     << table.name << ", N = " << n << ", " << threads << " threads";
             }
         }
@@ -130,10 +97,10 @@ TEST(ParallelIdentity, TransformAtEveryN)
     const Sequence x = Reference::sampleInput(table.state.inputArray, table.state.inputTerm, kCapacity, table.fs);
     // The single-threaded reference runs for many N at once, or this sweep would take seconds.
     std::vector<Sequence> expected(kCapacity + 1);
-#pragma omp parallel for schedule(dynamic)
-    for (int n = kCapacity; n >= 0; --n) {
-        expected[n] = Reference::calculateDFT(x, static_cast<std::int16_t>(n));
-    }
+    Support::eachInParallel(expected.size(), [&](std::size_t i) {
+        const auto n = static_cast<std::int16_t>(kCapacity - static_cast<int>(i));  // the longest first
+        expected[n] = Reference::calculateDFT(x, n);
+    });
     Analysis::AnalysisCache cache;
     for (int n = 0; n <= kCapacity; ++n) {
         EXPECT_TRUE(sameBits(DFTMath::calculateDFT(x, static_cast<std::int16_t>(n)), expected[n])) << "N = " << n;
@@ -158,10 +125,7 @@ TEST(ParallelIdentity, CachedPathsAtEveryThreadCount)
             cases.push_back({&table, n, x, {}});
         }
     }
-#pragma omp parallel for schedule(dynamic)
-    for (std::size_t c = 0; c < cases.size(); ++c) {
-        cases[c].f = Reference::calculateDFT(cases[c].x, cases[c].n);
-    }
+    Support::eachInParallel(cases.size(), [&](std::size_t c) { cases[c].f = Reference::calculateDFT(cases[c].x, cases[c].n); });
     for (int threads : threadCounts()) {
         Analysis::AnalysisCache cache(threads);
         for (int pass = 0; pass < 2; ++pass) {  // the second pass meets each case right after its own

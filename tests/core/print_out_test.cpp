@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "number_settings_fixture.h"
+#include "analysis/sampling_math.h"
 #include "results/print_out.h"
+#include "signal/terms_file.h"
 
 namespace {
 
@@ -37,6 +39,20 @@ TEST(Equation, Texts)
         EXPECT_EQ(printOut::printEquation(table, count, english()), c.text);
         EXPECT_EQ(printOut::printEquation(table, count, english()), c.text);  // rebuilt, never doubled
     }
+}
+
+// A code that is neither COS nor SIN (none of the program's own readers makes one) is DC wherever
+// it shows: in the samples, the equation text and a saved terms file alike.
+TEST(Equation, AnyOtherCodeIsDcEverywhere)
+{
+    std::int16_t count = 0;
+    const TermArray table = terms({{5, 2.0, 3}, {1, kCos, 4}}, count);
+    EXPECT_EQ(printOut::printEquation(table, count, english()), "5 + 1COS(2πn/4)");
+    const auto x = SamplingMath::sampleInput(table, 1, 4, 1.0);
+    ASSERT_TRUE(x);
+    for (int n = 0; n < 4; ++n) EXPECT_EQ((*x)[n], 5.0) << n;
+    const TermsFile::SignalFile file{{{5, 2.0, 3}}, std::nullopt, std::nullopt};
+    EXPECT_EQ(TermsFile::termsFileText(file, english()), "# Karvex Fourier Analysis terms file\ndc:5:3\n");
 }
 
 TEST(Equation, RegionalDecimalSeparatorAndHiddenTerms)

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "signal/main_state.h"
@@ -30,6 +32,14 @@ inline LoadedSample loadedSample(std::int16_t index)
     LoadedSample sample;
     EXPECT_TRUE(Sample::loadSample(index, sample));
     return sample;
+}
+
+// A table of the given terms, each {magnitude, code, period}.
+inline MainState table(std::initializer_list<std::array<double, 3>> terms)
+{
+    MainState s;
+    for (const auto& t : terms) EXPECT_EQ(s.appendTerm(t[0], t[1], t[2]), TableStatus::ok);
+    return s;
 }
 
 }  // namespace fixtures

@@ -5,15 +5,11 @@
 #include "analysis/dft_math.h"
 #include "analysis/sampling_math.h"
 #include "signal/main_state.h"
+#include "sample_fixture.h"
 
 namespace {
 
-MainState table(std::initializer_list<std::array<double, 3>> terms)
-{
-    MainState s;
-    for (const auto& t : terms) EXPECT_EQ(s.appendTerm(t[0], t[1], t[2]), TableStatus::ok);
-    return s;
-}
+using fixtures::table;
 
 Sequence sample(const MainState& s, int n, double fs)
 {

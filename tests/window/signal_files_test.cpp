@@ -21,13 +21,6 @@ namespace {
 
 using SignalFiles = WindowTest;
 
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    return file.readAll();
-}
-
 void writeFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);

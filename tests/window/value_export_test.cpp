@@ -15,13 +15,6 @@ namespace {
 const QString kCopy = QStringLiteral("Copy Values");
 const QString kSave = QString::fromUtf8("Save Values As\u2026");
 
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    return file.readAll();
-}
-
 // "0,0.2,4" and the like: rows of the given number of cells, the first three read back as doubles
 // with the given decimal mark.
 std::vector<std::array<double, 3>> cellsOf(const QByteArray& table, char separator, char decimalMark,

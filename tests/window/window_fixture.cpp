@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <algorithm>
 
 #include "numbers/number_text.h"
 
@@ -141,6 +142,13 @@ void expectSameState(const MainState& actual, const MainState& expected)
     EXPECT_EQ(actual.samplingFrequency, expected.samplingFrequency);
     EXPECT_TRUE(actual.sampleArray == expected.sampleArray) << "sampleArray differs";
     EXPECT_TRUE(actual.dftArray == expected.dftArray) << "dftArray differs";
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
 }
 
 bool sameLines(const std::vector<PlotSurface::Line>& a, const std::vector<PlotSurface::Line>& b)

@@ -85,3 +85,9 @@ int pixelsOf(const QImage& image, const QColor& colour);
 
 // Field by field, since the state has no comparison of its own.
 void expectSameState(const MainState& actual, const MainState& expected);
+
+// The whole file (a failure when it cannot be opened).
+QByteArray fileBytes(const QString& path);
+
+// The same lines in the same order, end points and pen widths alike.
+bool sameLines(const std::vector<PlotSurface::Line>& a, const std::vector<PlotSurface::Line>& b);

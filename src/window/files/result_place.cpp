@@ -4,17 +4,9 @@
 #include <QLabel>
 #include <QStandardPaths>
 
+#include "locale/file_path.h"
 #include "results/result_file.h"
 #include "window/messages.h"
-
-namespace {
-
-std::filesystem::path toPath(const QString& folder)
-{
-    return std::filesystem::path(folder.toStdU16String());
-}
-
-}  // namespace
 
 ResultPlace::Folders ResultPlace::desktopFolders(const QString& programDirectory)
 {
@@ -56,7 +48,7 @@ QString ResultPlace::directory()
 ResultLocation::Choice ResultPlace::choose()
 {
     const ResultLocation::Choice choice = ResultLocation::chooseDirectory(
-        {toPath(folders_.program), toPath(folders_.documents), toPath(folders_.home)});
+        {Locale::filePath(folders_.program), Locale::filePath(folders_.documents), Locale::filePath(folders_.home)});
     if (label_) {
         label_->setToolTip(Messages::resultFileTip(choice.directory / ResultFile::kFileName,
                                                    choice.isFallback() ? folders_.program : QString()));

@@ -13,6 +13,7 @@
 #include <filesystem>
 
 #include "files/file_writer.h"
+#include "locale/file_path.h"
 #include "window/messages.h"
 #include "window/plot/plot_image.h"
 #include "window/plot/plot_surface.h"
@@ -362,7 +363,7 @@ void PlotReader::saveImage()
     }
     const QString path = PlotImage::withImageExtension(chosen);
     const QByteArray bytes = PlotImage::encode(PlotImage::formatOf(path), *surface_, scene(false));
-    const auto written = FileWriter::writeFile(std::filesystem::path(path.toStdU16String()),
+    const auto written = FileWriter::writeFile(Locale::filePath(path),
                                                std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (!written) {
         hooks_.warn(Messages::couldNotWrite(QStringLiteral("The image"), written.error()));

@@ -1,4 +1,4 @@
-#include "window/main_controls.h"
+#include "window/frm_main_controls.h"
 
 #include <QAction>
 #include <QFontDatabase>

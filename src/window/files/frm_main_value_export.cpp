@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "files/file_writer.h"
+#include "locale/file_path.h"
 #include "results/spectrum_columns.h"
 #include "window/messages.h"
 #include "window/frm_main.h"
@@ -62,7 +63,7 @@ void frmMain::saveValues()
     }
     const std::string bytes =
         ValueTable::csvText(shown.domain, shown.values, shown.noOfSample, shown.samplingFrequency, more);
-    const auto written = FileWriter::writeFile(std::filesystem::path(path.toStdU16String()), bytes);
+    const auto written = FileWriter::writeFile(Locale::filePath(path), bytes);
     if (!written) {
         warn({Messages::couldNotWrite(QStringLiteral("The values"), written.error())});
     }

@@ -9,6 +9,8 @@
 
 #include "files/file_reader.h"
 #include "files/file_writer.h"
+#include "locale/file_path.h"
+#include "results/result_file.h"
 #include "results/result_file_reader.h"
 #include "numbers/either_form.h"
 #include "signal/box_texts.h"
@@ -22,7 +24,7 @@ namespace {
 
 const QString kSignal = QStringLiteral("The signal");
 
-constexpr std::string_view kResultFileStart = "Equation : ";
+constexpr std::string_view kResultFileStart = ResultFile::kEquationLabel;
 
 // A result file gives its equation (read back into terms) and its fs and N texts, which are checked
 // as a terms file's are.
@@ -105,7 +107,7 @@ void frmMain::saveSignal()
         return;
     }
     const auto written =
-        FileWriter::writeFile(std::filesystem::path(path.toStdU16String()), TermsFile::termsFileText(file, settings_));
+        FileWriter::writeFile(Locale::filePath(path), TermsFile::termsFileText(file, settings_));
     if (!written) {
         warn({Messages::couldNotWrite(kSignal, written.error())});
     }
@@ -132,7 +134,7 @@ void frmMain::openSignalFile(const QString& path)
 void frmMain::readSignalFile(const QString& path)
 {
     // Regular files only, read without blocking: a FIFO or a device would otherwise hold up the window.
-    const auto bytes = FileReader::readFile(std::filesystem::path(path.toStdU16String()));
+    const auto bytes = FileReader::readFile(Locale::filePath(path));
     if (!bytes) {
         warn({Messages::couldNotRead(kSignal, path, QString::fromStdString(bytes.error().reason))});
         return;
