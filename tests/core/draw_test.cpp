@@ -4,6 +4,7 @@
 
 #include "number_settings_fixture.h"
 #include "plot/draw.h"
+#include "plot_fixture.h"
 
 namespace {
 
@@ -34,8 +35,8 @@ private:
     int pen_ = 1;
 };
 
-constexpr float kWidth = 14956;
-constexpr float kHeight = 6076;
+constexpr float kWidth = fixtures::kPlotWidth;
+constexpr float kHeight = fixtures::kPlotHeight;
 constexpr float kHalf = kHeight / 2;
 
 Sequence values(std::initializer_list<double> list)

@@ -4,6 +4,7 @@
 #include "number_settings_fixture.h"
 #include "plot/plot_description.h"
 #include "plot/plot_overlays.h"
+#include "plot_fixture.h"
 
 namespace {
 
@@ -12,9 +13,8 @@ using PlotDescription::Mode;
 using fixtures::english;
 using fixtures::german;
 
-// The inner area of picResponse at 96 dots per inch, where a pixel is 15 twips.
-constexpr float kWidth = 14956;
-constexpr float kHeight = 6076;
+constexpr float kWidth = fixtures::kPlotWidth;
+constexpr float kHeight = fixtures::kPlotHeight;
 constexpr double kPixel = 15.0;
 
 Sequence filled(double value, int count)

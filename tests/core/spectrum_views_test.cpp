@@ -4,6 +4,7 @@
 
 #include "number_settings_fixture.h"
 #include "plot/spectrum_views.h"
+#include "plot_fixture.h"
 
 namespace {
 
@@ -11,8 +12,8 @@ using PlotDescription::Description;
 using PlotDescription::Mode;
 using SpectrumViews::View;
 
-constexpr float kWidth = 14956;
-constexpr float kHeight = 6076;
+constexpr float kWidth = fixtures::kPlotWidth;
+constexpr float kHeight = fixtures::kPlotHeight;
 constexpr int kN = 8;
 
 // N = 8: a peak of 10 at k = 1 (a cosine), 5 at k = 2 (a sine: X = -5j), 0 elsewhere.
