@@ -46,10 +46,10 @@ struct Clocks {
 constexpr auto kLookout = std::chrono::microseconds(50);
 
 // Runs after a contended one that stay on the caller alone: a few at first, twice as many after
-// each contended run that follows, so that a passing load costs little and a lasting one is
-// rarely tried again.
+// each contended run that follows, up to 16, so that a passing load costs little and a lasting
+// one is tried again now and then.
 constexpr int kFirstAloneRuns = 2;
-constexpr int kMostAloneRuns = 256;
+constexpr int kMostAloneRuns = 16;
 
 void pause()
 {
