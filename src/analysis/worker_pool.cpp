@@ -40,11 +40,16 @@ struct Clocks {
     }
 };
 
+// How long a helper that has finished looks out for the next run before it sleeps: long enough for
+// the runs of one command, which follow one another within microseconds, far too short to matter to
+// another process.
+constexpr auto kLookout = std::chrono::microseconds(50);
+
 // Runs after a contended one that stay on the caller alone: a few at first, twice as many after
-// each contended run that follows, so that a passing load costs little and a lasting one is
-// rarely tried again.
+// each contended run that follows, up to 16, so that a passing load costs little and a lasting
+// one is tried again now and then.
 constexpr int kFirstAloneRuns = 2;
-constexpr int kMostAloneRuns = 256;
+constexpr int kMostAloneRuns = 16;
 
 void pause()
 {
@@ -290,6 +295,10 @@ void WorkerPool::helperLoop(int helper)
     std::uint64_t seen = 0;
     for (;;) {
         std::shared_ptr<Job> job;
+        const auto until = std::chrono::steady_clock::now() + kLookout;
+        while (started_.load(std::memory_order_relaxed) == seen && std::chrono::steady_clock::now() < until) {
+            pause();
+        }
         {
             std::unique_lock lock(mutex_);
             wake_.wait(lock, [&] { return stopping_ || generation_ != seen; });
@@ -345,6 +354,7 @@ std::shared_ptr<WorkerPool::Job> WorkerPool::start(const std::shared_ptr<BlockWo
             std::lock_guard lock(mutex_);
             current_ = job;
             ++generation_;
+            started_.store(generation_, std::memory_order_relaxed);
         }
         wake_.notify_all();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -85,6 +86,7 @@ private:
     std::condition_variable wake_;
     std::shared_ptr<Job> current_;  // under mutex_
     std::uint64_t generation_ = 0;  // under mutex_
+    std::atomic<std::uint64_t> started_{0};  // generation_, for a helper that looks without the lock
     bool stopping_ = false;         // under mutex_
     int alone_ = 0;                 // runs left to do on the caller alone; under caller_
     int aloneNext_ = 2;             // runs alone after the next contended one; under caller_
