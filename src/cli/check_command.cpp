@@ -1,4 +1,3 @@
-#include <QFile>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -12,14 +11,13 @@
 #include "flow/class_report.h"
 #include "flow/grading.h"
 #include "flow/result_check.h"
+#include "locale/file_path.h"
 #include "results/result_file_reader.h"
 
 namespace Commands {
 namespace {
 
 using Path = std::filesystem::path;
-
-Path pathOf(const QString& name) { return Path(QFile::encodeName(name).toStdString()); }
 
 std::string origin(const char* option, const QString& value)
 {
@@ -73,24 +71,21 @@ Checked<std::optional<Grading::Assignment>> readAssignment(const CommandLine::Ar
     using Result = Checked<std::optional<Grading::Assignment>>;
     if (!arguments.assignment) return std::optional<Grading::Assignment>();
     const std::string named = origin("--assignment", *arguments.assignment);
-    const auto bytes = FileReader::readFile(pathOf(*arguments.assignment));
+    const auto bytes = FileReader::readFile(Locale::filePath(*arguments.assignment));
     if (!bytes) return Result::failure({named + ": cannot be read: " + bytes.error().reason + "."});
     auto assignment = Grading::readAssignment(*bytes, settings);
     if (!assignment) return Result::failure({named + ": " + assignment.error()});
     return std::optional<Grading::Assignment>(std::move(assignment.value()));
 }
 
-// The report's target, looked at before any file is read: its folder must be there, and it must
-// not be a folder itself.
+// The report's target, looked at before any file is read, as the writer will look at it.
 std::optional<Refusal> reportTargetProblem(const CommandLine::Arguments& arguments)
 {
     if (!arguments.report || *arguments.report == QLatin1String("-")) return std::nullopt;
-    const std::string named = origin("--report", *arguments.report);
-    const Path target = pathOf(*arguments.report);
-    if (isFolder(target)) return Refusal{named + ": is a folder, not a file."};
-    const Path folder = target.parent_path().empty() ? Path(".") : target.parent_path();
-    if (!isFolder(folder)) return Refusal{named + ": there is no such directory."};
-    return std::nullopt;
+    const auto problem = FileWriter::targetProblem(Locale::filePath(*arguments.report));
+    if (!problem) return std::nullopt;
+    return Refusal{origin("--report", *arguments.report) + ": cannot write \"" + problem->path.string() +
+                   "\": " + problem->reason + "."};
 }
 
 // Every path of --check must be there.
@@ -98,7 +93,7 @@ std::optional<Refusal> missingPath(const CommandLine::Arguments& arguments)
 {
     for (const QString& name : arguments.check) {
         struct stat status {};
-        if (::stat(pathOf(name).c_str(), &status) != 0) {
+        if (::stat(Locale::filePath(name).c_str(), &status) != 0) {
             return Refusal{origin("--check", name) + ": cannot be read: " + std::strerror(errno) + "."};
         }
     }
@@ -131,7 +126,7 @@ int writeReport(const CommandLine::Arguments& arguments, const std::vector<Class
         out.flush();
         return status;
     }
-    const auto written = FileWriter::writeFile(pathOf(*arguments.report), csv);
+    const auto written = FileWriter::writeFile(Locale::filePath(*arguments.report), csv);
     if (!written) {
         return refuse(err,
                       origin("--report", *arguments.report) + ": cannot write it: " + written.error().reason + ".");
@@ -144,7 +139,7 @@ int checkOne(const CommandLine::Arguments& arguments, Grading::Grader& grader, s
 {
     const QString& name = arguments.check.front();
     const std::string named = origin("--check", name);
-    const auto bytes = FileReader::readFile(pathOf(name));
+    const auto bytes = FileReader::readFile(Locale::filePath(name));
     if (!bytes) return refuse(err, named + ": cannot be read: " + bytes.error().reason + ".");
     Grading::Grade grade = grader.grade(*bytes);
     if (grade.verdict == Grading::Verdict::unreadable && !grade.layoutBroken) {
@@ -169,7 +164,7 @@ int checkOne(const CommandLine::Arguments& arguments, Grading::Grader& grader, s
         out.flush();
     }
     const bool identical = grade.lines.empty() && grade.verdict != Grading::Verdict::otherSignal;
-    const std::vector<ClassReport::Row> rows{{pathOf(name).string(), std::move(grade)}};
+    const std::vector<ClassReport::Row> rows{{Locale::filePath(name).string(), std::move(grade)}};
     return writeReport(arguments, rows, identical ? kDone : kDiffers, out, err);
 }
 
@@ -185,7 +180,7 @@ std::vector<Target> targetsOf(const CommandLine::Arguments& arguments, std::vect
 {
     std::vector<Target> targets;
     for (const QString& name : arguments.check) {
-        const Path path = pathOf(name);
+        const Path path = Locale::filePath(name);
         if (!isFolder(path)) {
             targets.push_back({path, path.string(), true});
             continue;
@@ -255,7 +250,7 @@ int check(const CommandLine::Arguments& arguments, const NumberText::NumberSetti
     auto options = readOptions(arguments, settings);
     if (!options) return refuse(err, options.error().message);
     Grading::Grader grader(std::move(options.value()));
-    const bool one = arguments.check.size() == 1 && !isFolder(pathOf(arguments.check.front()));
+    const bool one = arguments.check.size() == 1 && !isFolder(Locale::filePath(arguments.check.front()));
     return one ? checkOne(arguments, grader, out, err) : checkMany(arguments, grader, out, err);
 }
 

@@ -64,7 +64,7 @@ Expected<Destination, WriteFailure> destinationOf(const std::filesystem::path& t
         if (!S_ISDIR(folder.st_mode)) return Result::failure(systemFailure(target, ENOTDIR));
         return Destination{target};
     }
-    if (S_ISDIR(status.st_mode)) return Result::failure(systemFailure(target, EISDIR));
+    if (S_ISDIR(status.st_mode)) return Result::failure(WriteFailure{target, "it is a folder, not a file"});
     if (S_ISREG(status.st_mode)) {
         // A link to a file: the file is replaced, the link stays.
         std::error_code ignored;
@@ -203,6 +203,14 @@ Commit writeFiles(const std::vector<Output>& outputs)
     auto staged = stageFiles(outputs);
     if (!staged) return Commit::failure(staged.error());
     return staged.value().commit();
+}
+
+std::optional<WriteFailure> targetProblem(const std::filesystem::path& target)
+{
+    const auto destination = destinationOf(target);
+    if (!destination) return destination.error();
+    if (destination->fd >= 0) ::close(destination->fd);
+    return std::nullopt;
 }
 
 Expected<Written, WriteFailure> writeFile(const std::filesystem::path& target, std::string_view bytes)

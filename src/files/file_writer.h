@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,6 +64,10 @@ Expected<StagedFiles, WriteFailure> stageFiles(const std::vector<Output>& output
 // All outputs or, on a failure before the first is in place, none (the earlier files untouched and
 // no temporary left behind).
 Expected<std::vector<Written>, WriteFailure> writeFiles(const std::vector<Output>& outputs);
+
+// Why target could not be written, looked at as stageFiles looks at it but without writing: its
+// folder is there, it is no folder, a device or FIFO takes bytes. Nothing when it could be.
+std::optional<WriteFailure> targetProblem(const std::filesystem::path& target);
 
 // One output.
 Expected<Written, WriteFailure> writeFile(const std::filesystem::path& target, std::string_view bytes);

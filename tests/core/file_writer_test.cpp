@@ -61,7 +61,7 @@ TEST_F(FileWriterTest, OneOutputThatCannotBeWrittenLeavesEveryFileAsItWas)
         fs::path failing;  // the path the failure names
         std::string reason;
     } cases[] = {
-        {"a folder where the file is wanted", dir / "folder", dir / "folder", std::strerror(EISDIR)},
+        {"a folder where the file is wanted", dir / "folder", dir / "folder", "it is a folder, not a file"},
         {"a folder that is not there", dir / "none" / "x.csv", dir / "none" / "x.csv", std::strerror(ENOENT)},
         {"a file where the folder is wanted", dir / "plain" / "x.csv", dir / "plain" / "x.csv", std::strerror(ENOTDIR)},
         {"the same file twice", dir / "result", dir / "result", "it is the same file as " + (dir / "result").string()},

@@ -40,7 +40,7 @@ TEST_F(RefusedOutputs, WriteNoFileAndSayWhy)
     const std::string dir = local(dir_.path());
     const RefusedOutput cases[] = {
         {"a folder as the CSV", {"--csv", "{dir}/tables"},
-         "--csv \"" + dir + "/tables\": cannot write \"" + dir + "/tables\": Is a directory."},
+         "--csv \"" + dir + "/tables\": cannot write \"" + dir + "/tables\": it is a folder, not a file."},
         {"a CSV in a folder that takes no new files", {"--csv", "/proc/x.csv"},
          "--csv \"/proc/x.csv\": cannot write \"/proc/x.csv\": the folder /proc does not take new files."},
         {"the result file as the CSV", {"--csv", "{dir}/./ txtDFT.txt"},
