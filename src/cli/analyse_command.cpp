@@ -41,7 +41,8 @@ std::string originOf(const Analysis::AnalysisError& error, const SignalArguments
 }
 
 // The spectrum's columns after F[k], with the window's if one is named.
-std::vector<ValueTable::Column> spectrumColumns(const Analysis::AnalysisResult& run, std::optional<Windows::Kind> window)
+std::vector<ValueTable::Column> spectrumColumns(const Analysis::AnalysisResult& run,
+                                                std::optional<Windows::Kind> window)
 {
     const Spectrum::Parts plain{run.noOfSample, run.dftArray, run.sums};
     const Windows::Kind kind = window.value_or(Windows::Kind::none);
@@ -78,6 +79,16 @@ std::optional<std::string> writeOutputs(const CommandLine::Arguments& arguments,
     if (csvFile) {
         outputs.push_back({Locale::filePath(*arguments.csv), *csvFile});
         origins.push_back("--csv " + quoted(*arguments.csv));
+    }
+    // No output takes the place of a terms file the signal was read from.
+    for (std::size_t i = 0; i < outputs.size(); ++i) {
+        for (const CommandLine::TermSource& source : arguments.termSources) {
+            if (source.kind == CommandLine::TermSource::Kind::termsFile &&
+                FileWriter::sameFile(outputs[i].path, Locale::filePath(source.value))) {
+                return origins[i] + ": cannot write \"" + outputs[i].path.string() +
+                       "\": it is a file the command reads.";
+            }
+        }
     }
     const auto written = FileWriter::writeFiles(outputs);
     if (written) {

@@ -78,14 +78,32 @@ Checked<std::optional<Grading::Assignment>> readAssignment(const CommandLine::Ar
     return std::optional<Grading::Assignment>(std::move(assignment.value()));
 }
 
+// A report never takes the place of a file the check reads.
+std::optional<Refusal> reportReadsProblem(const CommandLine::Arguments& arguments, const std::vector<Path>& read)
+{
+    if (!arguments.report || *arguments.report == QLatin1String("-")) return std::nullopt;
+    const Path report = Locale::filePath(*arguments.report);
+    for (const Path& path : read) {
+        if (FileWriter::sameFile(report, path)) {
+            return Refusal{origin("--report", *arguments.report) + ": it is a file the check reads."};
+        }
+    }
+    return std::nullopt;
+}
+
 // The report's target, looked at before any file is read, as the writer will look at it.
 std::optional<Refusal> reportTargetProblem(const CommandLine::Arguments& arguments)
 {
     if (!arguments.report || *arguments.report == QLatin1String("-")) return std::nullopt;
-    const auto problem = FileWriter::targetProblem(Locale::filePath(*arguments.report));
-    if (!problem) return std::nullopt;
-    return Refusal{origin("--report", *arguments.report) + ": cannot write \"" + problem->path.string() +
-                   "\": " + problem->reason + "."};
+    const Path report = Locale::filePath(*arguments.report);
+    if (const auto problem = FileWriter::targetProblem(report)) {
+        return Refusal{origin("--report", *arguments.report) + ": cannot write \"" + problem->path.string() +
+                       "\": " + problem->reason + "."};
+    }
+    std::vector<Path> read;
+    for (const QString& name : arguments.check) read.push_back(Locale::filePath(name));
+    if (arguments.assignment) read.push_back(Locale::filePath(*arguments.assignment));
+    return reportReadsProblem(arguments, read);
 }
 
 // Every path of --check must be there.
@@ -216,6 +234,9 @@ int checkMany(const CommandLine::Arguments& arguments, Grading::Grader& grader, 
 {
     std::vector<FolderWalk::SkippedFolder> skipped;
     const std::vector<Target> targets = targetsOf(arguments, skipped);
+    std::vector<Path> found;
+    for (const Target& target : targets) found.push_back(target.path);
+    if (auto problem = reportReadsProblem(arguments, found)) return refuse(err, problem->message);
     for (const FolderWalk::SkippedFolder& folder : skipped) {
         err << kProgram << ": skipped the folder \"" << ClassReport::shownPath(folder.path.string())
             << "\": " << folder.reason << ".\n";

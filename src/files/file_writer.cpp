@@ -86,21 +86,6 @@ Expected<Destination, WriteFailure> destinationOf(const std::filesystem::path& t
     return Destination{target, fd};
 }
 
-// Two names of one file: the same path once links and "." are resolved, or the same file on disk.
-bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b)
-{
-    // Absolute first: a relative name of a file not yet there has no existing part to resolve.
-    const auto resolved = [](const std::filesystem::path& path) {
-        std::error_code ignored;
-        return std::filesystem::weakly_canonical(std::filesystem::absolute(path, ignored), ignored);
-    };
-    if (resolved(a) == resolved(b)) return true;
-    struct stat first {};
-    struct stat second {};
-    return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
-           first.st_ino == second.st_ino;
-}
-
 // A temporary beside place holding bytes, or the reason there is none (and no temporary).
 Expected<std::filesystem::path, WriteFailure> writeTemporary(const std::filesystem::path& target,
                                                             const std::filesystem::path& place,
@@ -138,6 +123,21 @@ void discard(StagedFiles::Staged& staged)
 }
 
 }  // namespace
+
+bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b)
+{
+    // Absolute first: a relative name of a file not yet there has no existing part to resolve.
+    const auto resolved = [](const std::filesystem::path& path) {
+        std::error_code ignored;
+        return std::filesystem::weakly_canonical(std::filesystem::absolute(path, ignored), ignored);
+    };
+    if (resolved(a) == resolved(b)) return true;
+    struct stat first {};
+    struct stat second {};
+    return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
+}
+
 
 StagedFiles::StagedFiles(StagedFiles&& other) noexcept : staged_(std::move(other.staged_))
 {

@@ -69,6 +69,9 @@ Expected<std::vector<Written>, WriteFailure> writeFiles(const std::vector<Output
 // folder is there, it is no folder, a device or FIFO takes bytes. Nothing when it could be.
 std::optional<WriteFailure> targetProblem(const std::filesystem::path& target);
 
+// Two names of one file: the same path once links and "." are resolved, or the same file on disk.
+bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b);
+
 // One output.
 Expected<Written, WriteFailure> writeFile(const std::filesystem::path& target, std::string_view bytes);
 

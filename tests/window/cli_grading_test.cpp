@@ -158,6 +158,33 @@ TEST_F(ClassFolder, TheProgramRunFromAnotherFolder)
     EXPECT_NE(readBytes(root() / "two.csv").find("\r\nclass/s03/ txtDFT.txt,identical,"), std::string::npos);
 }
 
+// A report never takes the place of a file it reads: a file named, one found in a folder, the
+// assignment. Each is refused before anything is read, and the file stays as it was.
+TEST_F(ClassFolder, AReportOnAFileItReadsIsRefusedAndTheFileStays)
+{
+    const QString s01 = path(QStringLiteral("class/s01/ txtDFT.txt"));
+    const QString task = path(QStringLiteral("task.txt"));
+    const struct {
+        const char* what;
+        QStringList arguments;
+        QString report;
+    } cases[] = {
+        {"a file named", {"--check", s01}, s01},
+        {"a file found in a folder", {"--check", classPath()}, s01},
+        {"the assignment", {"--check", classPath(), "--assignment", task}, task},
+        {"a file named through another name", {"--check", s01}, path(QStringLiteral("class/s01/../s01/ txtDFT.txt"))},
+    };
+    for (const auto& c : cases) {
+        const std::string before = readBytes(fs::path(QFile::encodeName(c.report).toStdString()));
+        const auto run = runCli(c.arguments + QStringList{"--report", c.report});
+        EXPECT_EQ(run.status, 2) << c.what << ": " << run.out;
+        EXPECT_EQ(run.out, "") << c.what;
+        EXPECT_NE(run.err.find("--report"), std::string::npos) << c.what << ": " << run.err;
+        EXPECT_NE(run.err.find("it is a file the check reads"), std::string::npos) << c.what << ": " << run.err;
+        EXPECT_EQ(readBytes(fs::path(QFile::encodeName(c.report).toStdString())), before) << c.what;
+    }
+}
+
 struct Refused {
     const char* what;
     QStringList arguments;  // {dir} stands for the test's directory

@@ -37,6 +37,7 @@ TEST_F(RefusedOutputs, WriteNoFileAndSayWhy)
 {
     fixtures::writeBytes(local(resultPath()), "earlier\r\n");
     QDir(dir_.path()).mkdir(QStringLiteral("tables"));
+    fixtures::writeBytes(local(dir_.filePath(QStringLiteral("signal.terms"))), "cos:2:4\n");
     const std::string dir = local(dir_.path());
     const RefusedOutput cases[] = {
         {"a folder as the CSV", {"--csv", "{dir}/tables"},
@@ -50,6 +51,9 @@ TEST_F(RefusedOutputs, WriteNoFileAndSayWhy)
          "--csv \"" + dir + "/none/x.csv\": cannot write \"" + dir + "/none/x.csv\": No such file or directory."},
         {"a full device as the CSV", {"--csv", "/dev/full"},
          "--csv \"/dev/full\": cannot write \"/dev/full\": No space left on device."},
+        {"the terms file read as the CSV", {"--terms-file", "{dir}/signal.terms", "--csv", "{dir}/./signal.terms"},
+         "--csv \"" + dir + "/./signal.terms\": cannot write \"" + dir +
+             "/./signal.terms\": it is a file the command reads."},
     };
     const auto before = contents();
     for (const RefusedOutput& c : cases) {
@@ -61,6 +65,18 @@ TEST_F(RefusedOutputs, WriteNoFileAndSayWhy)
         EXPECT_EQ(outcome.out, "") << c.what;
         EXPECT_EQ(contents(), before) << c.what;
     }
+}
+
+// The result file never takes the place of the terms file it was made from.
+TEST_F(CliTest, TheResultFileNeverReplacesTheTermsFileRead)
+{
+    const QString terms = resultPath();
+    fixtures::writeBytes(local(terms), "cos:2:4\nsamples:8\nfs:2\n");
+    const auto outcome = runCli({"--terms-file", terms, "--time", "--out", dir_.path()});
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_EQ(outcome.err, "karvex-fourier-cli: --out \"" + local(dir_.path()) + "\": cannot write \"" + local(terms) +
+                               "\": it is a file the command reads.\n");
+    EXPECT_EQ(fixtures::readBytes(local(terms)), "cos:2:4\nsamples:8\nfs:2\n");
 }
 
 TEST_F(CliTest, AFolderThatTakesNoNewFilesIsNamedAsSuch)
