@@ -18,13 +18,7 @@
 namespace Commands {
 namespace {
 
-std::string quoted(const QString& text) { return "\"" + text.toStdString() + "\""; }
-
-int refuse(std::ostream& err, const std::string& message)
-{
-    err << kProgram << ": " << message << '\n';
-    return kRefused;
-}
+using CommandLine::quoted;
 
 // The argument that a refused run points at.
 std::string originOf(const Analysis::AnalysisError& error, const SignalArguments::Signal& signal)

@@ -21,7 +21,7 @@ using Path = std::filesystem::path;
 
 std::string origin(const char* option, const QString& value)
 {
-    return std::string(option) + " \"" + value.toStdString() + "\"";
+    return std::string(option) + " " + CommandLine::quoted(value);
 }
 
 // A refusal: one line on err.
@@ -31,12 +31,6 @@ struct Refusal {
 
 template <class T>
 using Checked = Expected<T, Refusal>;
-
-int refuse(std::ostream& err, const std::string& message)
-{
-    err << kProgram << ": " << message << '\n';
-    return kRefused;
-}
 
 bool isFolder(const Path& path)
 {

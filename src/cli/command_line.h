@@ -49,4 +49,7 @@ Expected<Arguments, ArgumentError> readArguments(const QStringList& arguments);
 // What --help prints: the synopsis, then one paragraph an option.
 std::string helpText();
 
+// An argument's value as the tool's messages quote it: "--csv \"out.csv\"".
+inline std::string quoted(const QString& text) { return "\"" + text.toStdString() + "\""; }
+
 }  // namespace CommandLine

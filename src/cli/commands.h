@@ -1,6 +1,7 @@
 #pragma once
 
 #include <ostream>
+#include <string>
 
 #include "cli/command_line.h"
 #include "numbers/number_text.h"
@@ -24,5 +25,12 @@ int check(const CommandLine::Arguments& arguments, const NumberText::NumberSetti
 
 // The start of every line on err.
 inline constexpr const char* kProgram = "karvex-fourier-cli";
+
+// A refused command: its one line on err, and its exit status.
+inline int refuse(std::ostream& err, const std::string& message)
+{
+    err << kProgram << ": " << message << '\n';
+    return kRefused;
+}
 
 }  // namespace Commands

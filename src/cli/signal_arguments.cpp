@@ -14,11 +14,11 @@
 namespace SignalArguments {
 namespace {
 
+using CommandLine::quoted;
+
 using Result = Expected<Signal, CommandLine::ArgumentError>;
 
 Result refuse(std::string message) { return Result::failure(std::move(message)); }
-
-std::string quoted(const QString& text) { return "\"" + text.toStdString() + "\""; }
 
 // A built-in sample as terms and the texts of its boxes.
 class SampleCollector : public Sample::SampleTarget {

@@ -6,8 +6,10 @@
 
 #include "flow/analysis_flow.h"
 #include "numbers/either_form.h"
+#include "core/sentence.h"
 #include "results/print_out.h"
 #include "results/result_file_reader.h"
+#include "signal/box_texts.h"
 #include "signal/terms_file.h"
 
 namespace Grading {
@@ -244,18 +246,15 @@ Expected<Assignment, std::string> readAssignment(std::string_view bytes, const N
         noOfSample = read.result->noOfSample;
         samplingFrequency = read.result->samplingFrequency;
     }
+    // N and fs as an analysis reads them.
     if (noOfSample) {
-        const auto n = NumberText::parseInteger(*noOfSample, assignment.settings);
-        if (!n || *n < 0 || *n > kCapacity) {
-            return Result::failure("N " + inQuotes(*noOfSample) + " is not a number of samples from 0 to 1001.");
-        }
+        const auto n = BoxTexts::readNoOfSample(*noOfSample, assignment.settings);
+        if (!n) return Result::failure(Sentence::ended(n.error()));
         assignment.noOfSample = *n;
     }
     if (samplingFrequency) {
-        const auto fs = NumberText::parseDouble(*samplingFrequency, assignment.settings);
-        if (!fs || !std::isfinite(*fs)) {
-            return Result::failure("fs " + inQuotes(*samplingFrequency) + " is not a sampling frequency.");
-        }
+        const auto fs = BoxTexts::readSamplingFrequency(*samplingFrequency, assignment.settings);
+        if (!fs) return Result::failure(Sentence::ended(fs.error()));
         assignment.samplingFrequency = *fs;
     }
     return assignment;
