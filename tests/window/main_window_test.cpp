@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <ostream>
 #include <QApplication>
 #include <QLabel>
@@ -156,13 +157,34 @@ INSTANTIATE_TEST_SUITE_P(
                                "picResponse", "txtEquation"}}));
 
 // A message box is as wide as its longest line: a line wider than the box would make of it unwrapped
-// is shown on one line, and a long message stays a box of a size to read.
-TEST_F(MainWindow, AMessageBoxIsWideEnoughForItsLongestLine)
+// (which wraps beyond half the screen) is shown on one line where it fits on the screen the box is on,
+// and a line too long for that screen wraps inside a box that stays on it. The line is measured in
+// the label's own font and against the box's own screen, whatever fonts and screen the machine has.
+struct LongLineCase {
+    const char* name;
+    // The long line's width in hundredths of the screen's available width, counted up to 1024
+    // pixels: 55 is beyond where Qt's box wraps on its own (half the screen, at most 500 pixels) and
+    // within the room a box has on any screen.
+    int percentOfScreen;
+    bool fitsOnOneLine;
+};
+
+class LongestLine : public WindowTest, public ::testing::WithParamInterface<LongLineCase> {};
+
+TEST_P(LongestLine, IsShownWholeWhereTheScreenAllowsAndTheBoxStaysOnTheScreen)
 {
     QMessageBox probe(QMessageBox::Warning, "Karvex", "x", QMessageBox::Ok, window_.get());
-    const QFontMetrics metrics(probe.font());
-    QString line = QStringLiteral("The signal could not be read from");
-    while (metrics.horizontalAdvance(line) < 560) line += QStringLiteral(" /home/student/signals");
+    const auto* probeLabel = probe.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(probeLabel, nullptr);
+    ASSERT_NE(probe.screen(), nullptr);
+    const int screenWidth = probe.screen()->availableGeometry().width();
+    const QFontMetrics metrics(probeLabel->font());
+    const int target = std::min(screenWidth, 1024) * GetParam().percentOfScreen / 100;
+    QString line = QStringLiteral("The signal");
+    // Grown a letter at a time, so that it ends within a letter of the width asked for.
+    for (int i = 0; metrics.horizontalAdvance(line) < target; ++i) {
+        line += i % 8 == 0 ? QChar(u' ') : QChar(char16_t(u'a' + i % 26));
+    }
     const QString text = line + QStringLiteral("\n\nA short line.");
     QMessageBox box(QMessageBox::Warning, "Karvex", text, QMessageBox::Ok, window_.get());
     box.setTextFormat(Qt::PlainText);
@@ -171,10 +193,19 @@ TEST_F(MainWindow, AMessageBoxIsWideEnoughForItsLongestLine)
     QCoreApplication::processEvents();
     const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     ASSERT_NE(label, nullptr);
-    EXPECT_GE(label->width(), QFontMetrics(label->font()).horizontalAdvance(line)) << "the long line is not wrapped";
-    EXPECT_LE(box.width(), box.screen()->availableGeometry().width());
-    EXPECT_LT(box.height(), 300);
+    EXPECT_LE(box.frameGeometry().width(), screenWidth);
+    if (GetParam().fitsOnOneLine) {
+        EXPECT_GE(label->width(), QFontMetrics(label->font()).horizontalAdvance(line)) << "the long line is not wrapped";
+        EXPECT_LT(label->height(), 6 * QFontMetrics(label->font()).height()) << "the box is of a size to read";
+    } else {
+        EXPECT_LT(label->width(), QFontMetrics(label->font()).horizontalAdvance(line));
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    MessageBox, LongestLine,
+    ::testing::Values(LongLineCase{"WiderThanHalfTheScreen", 55, true}, LongLineCase{"TwiceTheScreen", 200, false}),
+    [](const ::testing::TestParamInfo<LongLineCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MainWindow, OpensWithTheFocusOnTheSelectedOption)
 {
