@@ -4,8 +4,8 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "../core/number_settings_fixture.h"
-#include "window_fixture.h"
+#include "support/number_settings_fixture.h"
+#include "support/window_fixture.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <QTemporaryDir>
 #include <random>
 
-#include "cli_fixture.h"
+#include "support/cli_fixture.h"
 #include "locale/qt_number_settings.h"
-#include "window_fixture.h"
+#include "support/window_fixture.h"
 
 namespace {
 

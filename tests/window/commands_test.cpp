@@ -7,7 +7,7 @@
 
 #include "window/plot/line_element.h"
 #include "window/messages.h"
-#include "window_fixture.h"
+#include "support/window_fixture.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <QTemporaryDir>
 #include <ostream>
 
-#include "../core/number_settings_fixture.h"
-#include "window_fixture.h"
+#include "support/number_settings_fixture.h"
+#include "support/window_fixture.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "window/message_box.h"
 #include "window/plot/line_element.h"
-#include "window_fixture.h"
+#include "support/window_fixture.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "analysis/analysis_run.h"
 #include "results/print_out.h"
 #include "results/result_file.h"
-#include "window_fixture.h"
+#include "support/window_fixture.h"
 
 namespace {
 

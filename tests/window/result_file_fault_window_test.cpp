@@ -12,7 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "window_fixture.h"
+#include "support/window_fixture.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-#include "cli_fixture.h"
-#include "window_fixture.h"
+#include "support/cli_fixture.h"
+#include "support/window_fixture.h"
 
 namespace {
 

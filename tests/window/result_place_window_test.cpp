@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "window_fixture.h"
+#include "support/window_fixture.h"
 
 namespace {
 

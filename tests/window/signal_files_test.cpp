@@ -13,9 +13,9 @@
 #include <optional>
 #include <ostream>
 
-#include "../core/number_settings_fixture.h"
+#include "support/number_settings_fixture.h"
 #include "results/print_out.h"
-#include "window_fixture.h"
+#include "support/window_fixture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <ostream>
 
 #include "results/print_out.h"
-#include "window_fixture.h"
+#include "support/window_fixture.h"
 
 namespace {
 

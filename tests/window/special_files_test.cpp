@@ -4,9 +4,9 @@
 #include <QFile>
 #include <QTest>
 
-#include "cli_fixture.h"
+#include "support/cli_fixture.h"
 #include "signal/terms.h"
-#include "window_fixture.h"
+#include "support/window_fixture.h"
 
 namespace {
 

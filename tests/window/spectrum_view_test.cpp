@@ -10,7 +10,7 @@
 
 #include "window/plot/plot_painting.h"
 #include "window/plot/plot_reader.h"
-#include "window_fixture.h"
+#include "support/window_fixture.h"
 
 namespace {
 

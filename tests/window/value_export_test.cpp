@@ -7,8 +7,8 @@
 #include <QPlainTextEdit>
 #include <charconv>
 
-#include "../core/number_settings_fixture.h"
-#include "window_fixture.h"
+#include "support/number_settings_fixture.h"
+#include "support/window_fixture.h"
 
 namespace {
 

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "flow/analysis_flow.h"
+#include "numbers/number_text.h"
+#include "results/print_out.h"
+#include "support/sample_fixture.h"
+
+// Result files as the program writes them, and as students hand them in after an editor, a mail
+// client or another desktop has been at them.
+namespace fixtures {
+
+// The result file of a table as the window writes it: its own equation in the header.
+inline std::string resultFileOf(const MainState& table, const std::string& fs, const std::string& n,
+                                const NumberText::NumberSettings& settings)
+{
+    const ResultFile::HeaderTexts header{printOut::printEquation(table.inputArray, table.inputTerm, settings), fs, n};
+    const auto run = AnalysisFlow::analyse(table.inputArray, table.inputTerm, header, settings);
+    EXPECT_TRUE(run) << run.error().message;
+    return run ? run->fileText : std::string();
+}
+
+// A built-in example's result file; n and fs replace the example's own where given.
+inline std::string sampleResultFile(std::int16_t index, const NumberText::NumberSettings& settings,
+                                    const std::string& n = {}, const std::string& fs = {})
+{
+    const LoadedSample sample = loadedSample(index);
+    return resultFileOf(sample.state, fs.empty() ? sample.samplingFrequency : fs, n.empty() ? sample.noOfSample : n,
+                        settings);
+}
+
+inline std::string replaced(std::string text, const std::string& from, const std::string& to)
+{
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << "\"" << from << "\" is not in the text";
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
+inline std::string replacedEverywhere(std::string text, const std::string& from, const std::string& to)
+{
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+inline std::string withLfEndings(const std::string& bytes) { return replacedEverywhere(bytes, "\r\n", "\n"); }
+inline std::string withByteOrderMark(const std::string& bytes) { return "\xEF\xBB\xBF" + bytes; }
+inline std::string withoutFinalLineEnd(std::string bytes)
+{
+    while (!bytes.empty() && (bytes.back() == '\n' || bytes.back() == '\r')) bytes.pop_back();
+    return bytes;
+}
+
+}  // namespace fixtures
