@@ -6,7 +6,7 @@
 
 #include "locale/file_path.h"
 #include "results/result_file.h"
-#include "window/messages.h"
+#include "window/files/file_messages.h"
 
 ResultPlace::Folders ResultPlace::desktopFolders(const QString& programDirectory)
 {

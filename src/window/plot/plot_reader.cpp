@@ -14,7 +14,7 @@
 
 #include "files/file_writer.h"
 #include "locale/file_path.h"
-#include "window/messages.h"
+#include "window/files/file_messages.h"
 #include "window/plot/plot_image.h"
 #include "window/plot/plot_surface.h"
 #include "window/plot/spectrum_viewer.h"
