@@ -1,7 +1,5 @@
 #include "window/messages.h"
 
-#include <QDir>
-
 #include "core/quoted_input.h"
 
 namespace Messages {
