@@ -71,7 +71,8 @@ TEST(HandedInReading, RefusesMixedLineEndingsAndWhatIsNotTextNamingTheLine)
         {"a CR inside a line", replaced(good, "x[2] = ", "x[2]\r= "), 8},
         {"a NUL byte", replaced(good, "x[4]", std::string("x\0[4]", 5)), 10},
         {"bytes that are not UTF-8", replaced(lf, "F[0]", "F\xff[0]"), 18},
-        {"a byte order mark alone", "\xEF\xBB\xBF", 1},
+        {"a byte order mark alone: empty", "\xEF\xBB\xBF", 0},
+        {"empty", "", 0},
         {"no header", "x[0] = 1.00\r\n", 1},
     };
     for (const auto& c : cases) {
