@@ -64,12 +64,36 @@ struct Parser {
                                  QStringLiteral("With --check, compare the values as numbers: a value within T of "
                                                 "the fresh run's counts as equal."),
                                  QStringLiteral("T")};
+    // A class graded per student, and personal assignments.
+    QCommandLineOption roster{QStringLiteral("roster"),
+                              QStringLiteral("With --check or --make-assignments, the students of the class: one name "
+                                             "a line, or the first column of FILE.csv (with a header row). Every name "
+                                             "gets a verdict; folders are matched by the start of their names."),
+                              QStringLiteral("FILE")};
+    QCommandLineOption assignments{QStringLiteral("assignments"),
+                                   QStringLiteral("With --check, grade each student against their own terms file "
+                                                  "FOLDER/<student>.terms, as --make-assignments writes them."),
+                                   QStringLiteral("FOLDER")};
+    QCommandLineOption differences{QStringLiteral("differences"),
+                                   QStringLiteral("With --check of a class, list every line that differs in the "
+                                                  "files of STUDENT, or of every student for \"all\"."),
+                                   QStringLiteral("STUDENT")};
+    QCommandLineOption makeAssignments{QStringLiteral("make-assignments"),
+                                       QStringLiteral("Write a terms file for each student of --roster into --out, "
+                                                      "each a variant of TEMPLATE, whose numbers may be choices "
+                                                      "{1,2,3} or ranges {4..12} (C locale)."),
+                                       QStringLiteral("TEMPLATE")};
+    QCommandLineOption seed{QStringLiteral("seed"),
+                            QStringLiteral("With --make-assignments, a whole number that picks another set of variants "
+                                           "(default 0)."),
+                            QStringLiteral("S")};
 
     Parser()
     {
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         parser.addOptions({help, version, sample, term, termsFile, samples, fs, time, frequency, out, csv, window,
                            quiet, locale, check, report, assignment, tolerance});
+        parser.addOptions({roster, assignments, differences, makeAssignments, seed});
     }
 };
 
@@ -113,6 +137,16 @@ Problem readSingleValues(const Parser& p, Arguments& a)
     }
     if (out) {
         a.out = *out;
+        a.outGiven = true;
+    }
+    std::optional<QString>* const classTargets[] = {&a.roster, &a.assignments, &a.differences, &a.makeAssignments,
+                                                     &a.seed};
+    const QCommandLineOption* const classOptions[] = {&p.roster, &p.assignments, &p.differences, &p.makeAssignments,
+                                                      &p.seed};
+    for (std::size_t i = 0; i < std::size(classTargets); ++i) {
+        auto value = single(p.parser, *classOptions[i]);
+        if (!value) return value.error();
+        *classTargets[i] = *value;
     }
     return std::nullopt;
 }
@@ -140,7 +174,8 @@ QStringList pathsInOrder(const Parser& p, const QStringList& arguments)
 {
     QStringList withValues;
     for (const QCommandLineOption& option : {p.sample, p.term, p.termsFile, p.samples, p.fs, p.out, p.csv, p.window, p.locale,
-                                             p.check, p.report, p.assignment, p.tolerance}) {
+                                             p.check, p.report, p.assignment, p.tolerance, p.roster, p.assignments,
+                                             p.differences, p.makeAssignments, p.seed}) {
         withValues << option.names();
     }
     QStringList paths;
@@ -190,10 +225,31 @@ Problem readCheckPaths(const Parser& p, const QStringList& arguments, Arguments&
 Problem checkGoesAlone(const Parser& p)
 {
     for (const QCommandLineOption* option : {&p.sample, &p.term, &p.termsFile, &p.samples, &p.fs, &p.time,
-                                             &p.frequency, &p.out, &p.csv, &p.window}) {
+                                             &p.frequency, &p.out, &p.csv, &p.window, &p.makeAssignments, &p.seed}) {
         if (p.parser.isSet(*option)) {
             return problem(QStringLiteral("--%1 cannot go with --check.").arg(option->names().constLast()));
         }
+    }
+    if (p.parser.isSet(p.assignment) && p.parser.isSet(p.assignments)) {
+        return problem(QStringLiteral("--assignment and --assignments: give one of them, not both."));
+    }
+    return std::nullopt;
+}
+
+// --make-assignments TEMPLATE --roster FILE --out FOLDER [--seed S], and nothing else.
+Problem makeAssignmentsGoesAlone(const Parser& p, const Arguments& a)
+{
+    for (const QCommandLineOption* option :
+         {&p.sample, &p.term, &p.termsFile, &p.samples, &p.fs, &p.time, &p.frequency, &p.csv, &p.window, &p.quiet,
+          &p.report, &p.assignment, &p.tolerance, &p.assignments, &p.differences}) {
+        if (p.parser.isSet(*option)) {
+            return problem(QStringLiteral("--%1 cannot go with --make-assignments.").arg(option->names().constLast()));
+        }
+    }
+    if (!a.roster) return problem(QStringLiteral("--make-assignments needs --roster FILE: the students to write for."));
+    if (!a.outGiven) return problem(QStringLiteral("--make-assignments needs --out FOLDER: where the files go."));
+    if (!p.parser.positionalArguments().isEmpty()) {
+        return problem(QStringLiteral("Unexpected argument '%1'.").arg(p.parser.positionalArguments().constFirst()));
     }
     return std::nullopt;
 }
@@ -201,11 +257,13 @@ Problem checkGoesAlone(const Parser& p)
 // An analysis lists one sequence, and takes none of the grading options.
 Problem readDomain(const Parser& p, Arguments& a)
 {
-    for (const QCommandLineOption* option : {&p.report, &p.assignment, &p.tolerance}) {
+    for (const QCommandLineOption* option : {&p.report, &p.assignment, &p.tolerance, &p.assignments, &p.differences}) {
         if (p.parser.isSet(*option)) {
             return problem(QStringLiteral("--%1 goes only with --check.").arg(option->names().constLast()));
         }
     }
+    if (p.parser.isSet(p.roster)) return problem(QStringLiteral("--roster goes only with --check or --make-assignments."));
+    if (p.parser.isSet(p.seed)) return problem(QStringLiteral("--seed goes only with --make-assignments."));
     const bool time = p.parser.isSet(p.time);
     const bool frequency = p.parser.isSet(p.frequency);
     if (time && frequency) {
@@ -221,10 +279,28 @@ Problem readDomain(const Parser& p, Arguments& a)
     return std::nullopt;
 }
 
+// "--check -- -23 Walter Dash": the parser would take "--" for the value of --check, and the path
+// after it for an option; the path is the value, and "--" still ends the options.
+QStringList withCheckBeforeDashes(const QStringList& arguments)
+{
+    QStringList out;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const bool check = arguments[i] == QLatin1String("--check") || arguments[i] == QLatin1String("-check");
+        if (check && i + 2 < arguments.size() && arguments[i + 1] == QLatin1String("--")) {
+            out << QStringLiteral("--check=") + arguments[i + 2] << QStringLiteral("--");
+            i += 2;
+            continue;
+        }
+        out << arguments[i];
+    }
+    return out;
+}
+
 }  // namespace
 
-Result readArguments(const QStringList& arguments)
+Result readArguments(const QStringList& given)
 {
+    const QStringList arguments = withCheckBeforeDashes(given);
     Parser p;
     if (!p.parser.parse(arguments)) {
         return refuse(p.parser.errorText());
@@ -241,6 +317,10 @@ Result readArguments(const QStringList& arguments)
         return Result::failure(*error);
     }
     readTermSources(p, a);
+    if (a.makeAssignments) {
+        if (const Problem error = makeAssignmentsGoesAlone(p, a)) return Result::failure(*error);
+        return a;
+    }
     if (const Problem error = a.check.empty() ? readDomain(p, a) : checkGoesAlone(p)) {
         return Result::failure(*error);
     }

@@ -67,8 +67,8 @@ std::optional<std::string> readSlot(std::string_view inside, Slot& slot)
     }
 }
 
-// The slots of one line, outside its "#" comment.
-std::optional<ReadError> readSlots(std::string_view line, std::size_t offset, int number, std::vector<Slot>& slots)
+// The fields of one line, outside its "#" comment.
+std::optional<ReadError> readSlots(std::string_view line, std::size_t offset, int number, std::vector<Slot>& fields)
 {
     line = line.substr(0, line.find('#'));
     for (std::size_t i = 0; i < line.size(); ++i) {
@@ -84,7 +84,7 @@ std::optional<ReadError> readSlots(std::string_view line, std::size_t offset, in
         slot.at = offset + i;
         slot.length = close - i + 1;
         if (auto problem = readSlot(line.substr(i + 1, close - i - 1), slot)) return ReadError{number, *problem};
-        slots.push_back(std::move(slot));
+        fields.push_back(std::move(slot));
         i = close;
     }
     return std::nullopt;
@@ -94,10 +94,10 @@ std::string filled(const Template& t, const Choice& choice)
 {
     std::string text;
     std::size_t from = 0;
-    for (std::size_t s = 0; s < t.slots.size(); ++s) {
-        text.append(t.text, from, t.slots[s].at - from);
-        text += t.slots[s].choice(choice[s]);
-        from = t.slots[s].at + t.slots[s].length;
+    for (std::size_t s = 0; s < t.fields.size(); ++s) {
+        text.append(t.text, from, t.fields[s].at - from);
+        text += t.fields[s].choice(choice[s]);
+        from = t.fields[s].at + t.fields[s].length;
     }
     text.append(t.text, from);
     return text;
@@ -107,16 +107,16 @@ std::string filled(const Template& t, const Choice& choice)
 // its two ends).
 std::optional<ReadError> checkChoices(const Template& t)
 {
-    Choice choice(t.slots.size(), 0);
+    Choice choice(t.fields.size(), 0);
     const auto reads = [&]() -> std::optional<ReadError> {
         const auto read = TermsFile::readTermsFile(filled(t, choice), cLocale());
         if (read) return std::nullopt;
         return ReadError{read.error().line, read.error().reason};
     };
     if (auto error = reads()) return error;
-    for (std::size_t s = 0; s < t.slots.size(); ++s) {
-        const std::uint64_t size = t.slots[s].size();
-        for (std::uint64_t i = 1; i < size; i = (t.slots[s].range && i < size - 1) ? size - 1 : i + 1) {
+    for (std::size_t s = 0; s < t.fields.size(); ++s) {
+        const std::uint64_t size = t.fields[s].size();
+        for (std::uint64_t i = 1; i < size; i = (t.fields[s].range && i < size - 1) ? size - 1 : i + 1) {
             choice[s] = i;
             if (auto error = reads()) return error;
         }
@@ -135,7 +135,7 @@ std::uint64_t saturatedProduct(std::uint64_t a, std::uint64_t b)
 Choice choiceAt(const Template& t, std::uint64_t index)
 {
     Choice choice;
-    for (const Slot& slot : t.slots) {
+    for (const Slot& slot : t.fields) {
         choice.push_back(index % slot.size());
         index /= slot.size();
     }
@@ -145,7 +145,7 @@ Choice choiceAt(const Template& t, std::uint64_t index)
 std::uint64_t indexOf(const Template& t, const Choice& choice)
 {
     std::uint64_t index = 0;
-    for (std::size_t s = t.slots.size(); s-- > 0;) index = index * t.slots[s].size() + choice[s];
+    for (std::size_t s = t.fields.size(); s-- > 0;) index = index * t.fields[s].size() + choice[s];
     return index;
 }
 
@@ -153,9 +153,9 @@ std::uint64_t indexOf(const Template& t, const Choice& choice)
 Choice drawn(const Template& t, std::uint64_t hash, std::uint64_t j)
 {
     Choice choice;
-    for (std::size_t s = 0; s < t.slots.size(); ++s) {
+    for (std::size_t s = 0; s < t.fields.size(); ++s) {
         const std::uint64_t stirred = StableHash::splitMix64(hash ^ StableHash::splitMix64(j * 0x10001ULL + s));
-        choice.push_back(stirred % t.slots[s].size());
+        choice.push_back(stirred % t.fields[s].size());
     }
     return choice;
 }
@@ -190,7 +190,7 @@ Expected<Template, ReadError> readTemplate(std::string_view bytes)
     for (const std::string_view line : TextLines::splitLines(t.text)) {
         ++number;
         const auto offset = static_cast<std::size_t>(line.data() - t.text.data());
-        if (auto error = readSlots(line, offset, number, t.slots)) return Result::failure(std::move(*error));
+        if (auto error = readSlots(line, offset, number, t.fields)) return Result::failure(std::move(*error));
     }
     if (auto error = checkChoices(t)) return Result::failure(std::move(*error));
     return t;
@@ -201,7 +201,7 @@ std::string describe(const ReadError& error) { return Sentence::atLine(error.lin
 std::uint64_t variantCount(const Template& t)
 {
     std::uint64_t count = 1;
-    for (const Slot& slot : t.slots) count = saturatedProduct(count, slot.size());
+    for (const Slot& slot : t.fields) count = saturatedProduct(count, slot.size());
     return count;
 }
 

@@ -36,7 +36,7 @@ struct Slot {
 
 struct Template {
     std::string text;  // UTF-8, a byte order mark dropped
-    std::vector<Slot> slots;
+    std::vector<Slot> fields;
 };
 
 struct ReadError {

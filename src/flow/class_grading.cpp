@@ -98,9 +98,9 @@ std::size_t noteOtherSignals(std::vector<Student>& students)
 
 }  // namespace
 
-Expected<std::vector<Place>, std::string> placesOf(const std::vector<ClassWalk::Student>& found, const Setup& setup)
+Expected<std::vector<Place>, PlaceError> placesOf(const std::vector<ClassWalk::Student>& found, const Setup& setup)
 {
-    using Result = Expected<std::vector<Place>, std::string>;
+    using Result = Expected<std::vector<Place>, PlaceError>;
     std::vector<Place> places;
     std::vector<std::string> folded;
     if (setup.roster) {
@@ -122,7 +122,7 @@ Expected<std::vector<Place>, std::string> placesOf(const std::vector<ClassWalk::
         for (const Variant& variant : *setup.variants) variantNames.push_back(Roster::folded(variant.name));
         for (Place& place : places) {
             place.variant = variantOf(*setup.variants, variantNames, place.name);
-            if (!place.variant && place.onRoster) return Result::failure("no assignment for " + place.name + ".");
+            if (!place.variant && place.onRoster) return Result::failure({PlaceError::Of::variants, "no assignment for " + place.name + "."});
         }
     }
     bool anyKept = false;
@@ -131,7 +131,7 @@ Expected<std::vector<Place>, std::string> placesOf(const std::vector<ClassWalk::
         anyKept = anyKept || place.keepLines;
     }
     if (!setup.differences.empty() && !anyKept) {
-        return Result::failure("\"" + setup.differences + "\" names no student of the class.");
+        return Result::failure({PlaceError::Of::differences, "it names no student of the class."});
     }
     std::stable_sort(places.begin(), places.end(),
                      [](const Place& a, const Place& b) { return ClassWalk::studentOrder(a.name, b.name); });
@@ -153,7 +153,7 @@ Graded gradeClass(const std::vector<Place>& places, Grading::Grader& grader, con
         graded.students.push_back(std::move(student));
     }
     if (setup.variants) noteOthersVariants(graded.students, *setup.variants);
-    if (!setup.variants && !shared) graded.signals = noteOtherSignals(graded.students);
+    if (!setup.variants && !shared) graded.distinctSignals = noteOtherSignals(graded.students);
     noteCopies(graded.students);
     return graded;
 }

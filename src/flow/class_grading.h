@@ -37,16 +37,22 @@ struct Place {
     bool keepLines = false;
 };
 
+struct PlaceError {
+    enum class Of { variants, differences };
+    Of of = Of::variants;
+    std::string reason;  // ended by a full stop
+};
+
 // The students in the order of their names (ClassWalk::studentOrder). Refuses a student named on
 // the roster (or, without one, found) who has no variant among variants ("no assignment for Anna
-// Berg."), and a --differences name that names no student.
-Expected<std::vector<Place>, std::string> placesOf(const std::vector<ClassWalk::Student>& found, const Setup& setup);
+// Berg."), and a name to list the differences of that names no student.
+Expected<std::vector<Place>, PlaceError> placesOf(const std::vector<ClassWalk::Student>& found, const Setup& setup);
 
 struct Graded {
     std::vector<StudentGrading::Student> students;
     // Without an assignment: how many signals the students' files hold (more than one is worth a
     // word to the teacher).
-    std::size_t signals = 0;
+    std::size_t distinctSignals = 0;
 };
 
 // Every student graded against their variant, else the grader's own assignment, else their files'

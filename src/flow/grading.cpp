@@ -298,7 +298,7 @@ Expected<Assignment, std::string> readAssignment(std::string_view bytes, const N
     } else {
         auto read = NumberText::readInEitherForm(
             settings, [&](const auto& s) { return TermsFile::readTermsFile(bytes, s); });
-        if (!read.result) return Result::failure(TermsFile::describe(read.result.error()) + ".");
+        if (!read.result) return Result::failure(TermsFile::describe(read.result.error()));
         assignment.terms = read.result->terms;
         assignment.settings = read.used;
         noOfSample = read.result->noOfSample;

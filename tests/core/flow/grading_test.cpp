@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "flow/class_report.h"
+#include "flow/student_grading.h"
 #include "flow/grading.h"
 #include "support/handed_in_fixture.h"
 #include "support/number_settings_fixture.h"
@@ -315,35 +316,54 @@ TEST(Grader, AnAssignmentIsATermsFileOrAResultFileInEitherForm)
     }
 }
 
+StudentGrading::Student studentWith(const std::string& name, const Grading::Grade& grade)
+{
+    StudentGrading::Student student;
+    student.name = name;
+    student.grade = grade;
+    if (grade.verdict != Verdict::missing) student.files.push_back({" txtDFT.txt", name + "/ txtDFT.txt", grade});
+    return student;
+}
+
 TEST(ClassReport, VerdictLinesCountAndCsvRows)
 {
     Grading::Grader grader(optionsWith(std::nullopt), 1);
-    const std::vector<ClassReport::Row> rows{
-        {"s01/ txtDFT.txt", grader.grade(sample2())},
-        {"s02/ txtDFT.txt", grader.grade(fixtures::withLfEndings(replaced(sample2(), "x[3] = 2.63", "x[3] = 2.36")))},
-        {"s\"3\",\nnew line/ txtDFT.txt", grader.grade("Equation : 1\r\n")},
-        {"s04/ txtDFT.txt", grader.grade(sample2())},
+    Grading::Grade missing;
+    missing.verdict = Verdict::missing;
+    missing.detail = "no result file (found report.docx)";
+    const std::vector<StudentGrading::Student> students{
+        studentWith("s01", grader.grade(sample2())),
+        studentWith("s02", grader.grade(fixtures::withLfEndings(replaced(sample2(), "x[3] = 2.63", "x[3] = 2.36")))),
+        studentWith("s\"3\",\nnew line", grader.grade("Equation : 1\r\n")),
+        studentWith("s04", grader.grade(sample2())),
+        studentWith("s05 M\xC3\xBCller", missing),
     };
-    EXPECT_EQ(ClassReport::verdictLine(rows[0]), "s01/ txtDFT.txt: identical");
-    EXPECT_EQ(ClassReport::verdictLine(rows[1]), "s02/ txtDFT.txt: differs (LF line endings): 1 of 20 values "
-                                                 "(first: line 9, x[3] is 2.36, expected 2.63)");
-    EXPECT_EQ(ClassReport::verdictLine(rows[2]), "s\"3\",\\nnew line/ txtDFT.txt: unreadable: line 2: this is not a "
-                                                 "result file: the line should start with \"sampling Frequency: \"");
-    EXPECT_EQ(ClassReport::closingCount(rows, 0), "4 files: 2 identical, 1 differs, 1 unreadable");
-    EXPECT_EQ(ClassReport::closingCount({rows[0]}, 2), "1 file: 1 identical; 2 folders skipped");
+    EXPECT_EQ(ClassReport::verdictLine(students[0]), "s01: identical");
+    EXPECT_EQ(ClassReport::verdictLine(students[1]), "s02: differs (LF line endings): 1 of 20 values "
+                                                     "(first: line 9, x[3] is 2.36, expected 2.63)");
+    EXPECT_EQ(ClassReport::verdictLine(students[2]), "s\"3\",\\nnew line: unreadable: line 2: this is not a "
+                                                     "result file: the line should start with \"sampling Frequency: \"");
+    EXPECT_EQ(ClassReport::verdictLine(students[4]), "s05 M\xC3\xBCller: missing: no result file (found report.docx)");
+    EXPECT_EQ(ClassReport::closingCount(students), "5 students: 2 identical, 1 differs, 1 unreadable, 1 missing");
+    EXPECT_EQ(ClassReport::closingCount({students[0]}), "1 student: 1 identical");
 
-    const std::string csv = ClassReport::csvText(rows);
-    const std::string header = "file,verdict,notes,equation,N,fs,values compared,values differing,largest difference,"
-                               "first difference\r\n";
+    const std::string csv = ClassReport::csvText(students);
+    const std::string header = "\xEF\xBB\xBFstudent,verdict,notes,file(s),equation,N,fs,values compared,values "
+                               "differing,largest difference,first difference,x[n] differing,F[k] differing\r\n";
     EXPECT_EQ(csv.substr(0, header.size()), header);
-    EXPECT_NE(csv.find("\r\ns01/ txtDFT.txt,identical,,1 + 2COS(2πn/4) + 1SIN(2πn/8),10,5,20,0,0,\r\n"),
+    EXPECT_NE(csv.find("\r\ns01,identical,,s01/ txtDFT.txt,1 + 2COS(2πn/4) + 1SIN(2πn/8),10,5,20,0,0,,0,0\r\n"),
               std::string::npos)
         << csv;
-    EXPECT_NE(csv.find("\r\ns02/ txtDFT.txt,differs,LF line endings,1 + 2COS(2πn/4) + 1SIN(2πn/8),10,5,20,1,0.27,"
-                       "\"line 9, x[3] is 2.36, expected 2.63\"\r\n"),
+    EXPECT_NE(csv.find("\r\ns02,differs,LF line endings,s02/ txtDFT.txt,1 + 2COS(2πn/4) + 1SIN(2πn/8),10,5,20,1,0.27,"
+                       "\"line 9, x[3] is 2.36, expected 2.63\",1,0\r\n"),
               std::string::npos)
         << csv;
-    EXPECT_NE(csv.find("\r\n\"s\"\"3\"\",\nnew line/ txtDFT.txt\",unreadable,,,,,,,,"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("\r\n\"s\"\"3\"\",\nnew line\",unreadable,,\"s\"\"3\"\",\nnew line/ txtDFT.txt\",,,,,,,"),
+              std::string::npos)
+        << csv;
+    EXPECT_NE(csv.find("\r\ns05 M\xC3\xBCller,missing,,,,,,,,,no result file (found report.docx),,\r\n"),
+              std::string::npos)
+        << csv;
 }
 
 TEST(ClassReport, FieldsAreQuotedAsRfc4180Asks)
