@@ -1,5 +1,6 @@
 #include "results/result_file_reader.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <tuple>
@@ -81,12 +82,12 @@ std::optional<ReadError> readHeader(ReadResult& result)
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
-// Blanks and tabs after the text of each line dropped; true when there were any. The blank that
+// Blanks and tabs after the text of each line dropped, and which lines had them. The blank that
 // ends a header label before an empty field is the program's own, and those of a last line without
-// its end may be where the file was cut: dropped, not noted.
-bool dropBlanksAtLineEnds(std::vector<RawLine>& lines)
+// its end may be where the file was cut: dropped, not counted.
+std::vector<bool> dropBlanksAtLineEnds(std::vector<RawLine>& lines)
 {
-    bool dropped = false;
+    std::vector<bool> dropped(lines.size(), false);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         std::string& text = lines[i].text;
         std::size_t end = text.size();
@@ -94,7 +95,7 @@ bool dropBlanksAtLineEnds(std::vector<RawLine>& lines)
         if (end == text.size()) continue;
         if (i < kHeaderLines && text == kLabels[i]) continue;
         text.resize(end);
-        dropped = dropped || lines[i].ended;
+        dropped[i] = lines[i].ended;
     }
     return dropped;
 }
@@ -253,11 +254,13 @@ Expected<HandedIn, ReadError> readHandedIn(std::string_view bytes)
     auto lines = rawLines(*text);
     if (!lines) return Result::failure(lines.error());
     if (!lines->back().ended) handedIn.openLastLine = lines->back().text;
-    handedIn.blanksAtLineEnds = dropBlanksAtLineEnds(lines.value());
+    const std::vector<bool> blanks = dropBlanksAtLineEnds(lines.value());
     for (const RawLine& line : *lines) handedIn.file.lines.push_back(line.text);
     if (auto error = readHeader(handedIn.file)) return Result::failure(std::move(*error));
     handedIn.blankLinesAtEnd = dropBlankLinesAtEnd(lines.value(), handedIn.file.noOfSample);
     handedIn.file.lines.resize(lines->size());
+    const auto kept = blanks.begin() + static_cast<std::ptrdiff_t>(lines->size());
+    handedIn.blanksAtLineEnds = std::find(blanks.begin(), kept, true) != kept;
     if (auto error = readLineEnds(*lines, handedIn)) return Result::failure(std::move(*error));
     if (!handedIn.noFinalLineEnd) handedIn.openLastLine.clear();
     return handedIn;
