@@ -239,7 +239,8 @@ std::string variantText(const Template& t, const Choice& choice, std::string_vie
 {
     std::string text = "# Karvex Fourier Analysis terms file\n# The assignment of " + std::string(student) +
                        ", from the template " + std::string(templateName) + " (seed " + std::to_string(seed) + ")\n";
-    for (const std::string_view line : TextLines::splitLines(filled(t, choice))) {
+    const std::string variant = filled(t, choice);
+    for (const std::string_view line : TextLines::splitLines(variant)) {
         std::string_view own = line;
         if (!own.empty() && own.back() == '\r') own.remove_suffix(1);
         text += own;
