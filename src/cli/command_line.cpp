@@ -241,7 +241,7 @@ Problem makeAssignmentsGoesAlone(const Parser& p, const Arguments& a)
 {
     for (const QCommandLineOption* option :
          {&p.sample, &p.term, &p.termsFile, &p.samples, &p.fs, &p.time, &p.frequency, &p.csv, &p.window, &p.quiet,
-          &p.report, &p.assignment, &p.tolerance, &p.assignments, &p.differences}) {
+          &p.report, &p.assignment, &p.tolerance, &p.assignments, &p.differences, &p.check}) {
         if (p.parser.isSet(*option)) {
             return problem(QStringLiteral("--%1 cannot go with --make-assignments.").arg(option->names().constLast()));
         }

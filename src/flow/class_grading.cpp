@@ -150,6 +150,7 @@ Graded gradeClass(const std::vector<Place>& places, Grading::Grader& grader, con
         const Grading::Assignment* assignment = setup.variants ? place.variant : shared;
         Student student = StudentGrading::gradeStudent(place.name, place.entries, grader, assignment, place.keepLines);
         if (!place.onRoster) student.grade.notes.push_back("not on the roster");
+        if (setup.variants && !place.variant) student.grade.notes.push_back("no assignment of their own");
         graded.students.push_back(std::move(student));
     }
     if (setup.variants) noteOthersVariants(graded.students, *setup.variants);

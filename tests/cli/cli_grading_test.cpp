@@ -38,6 +38,13 @@ protected:
         fs::create_directories(root() / "empty" / "sub");
         writeBytes(root() / "empty" / "sub" / "readme.txt", "Equation, not at the start\n");
         writeBytes(root() / "task.txt", "dc:1\ncos:2:4\nsin:1:8\nsamples:10\nfs:5\n");
+        // Inputs of refused runs, out of the way of the files counted there.
+        fs::create_directories(root() / "inputs" / "variants");
+        writeBytes(root() / "inputs" / "empty.txt", "\n# nobody yet\n");
+        writeBytes(root() / "inputs" / "twice.csv", "Name,Email\ns01,a@example.org\nS01 ,b@example.org\n");
+        writeBytes(root() / "inputs" / "roster.txt", "s01\ns02\n");
+        writeBytes(root() / "inputs" / "open.txt", "dc:1\ncos:2:4\nsin:1:8\nfs:5\n");
+        writeBytes(root() / "inputs" / "variants" / "s01.terms", "dc:1\ncos:2:4\nsin:1:8\nsamples:10\nfs:5\n");
     }
 
     fs::path root() const { return fs::path(QFile::encodeName(dir_.path()).toStdString()); }
@@ -269,7 +276,9 @@ TEST_P(RefusedGrading, SaysWhyInOneLineBeforeReadingAnyFileAndLeavesTheReportAlo
     EXPECT_EQ(run.status, 2) << run.out;
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
-    EXPECT_NE(run.err.find(GetParam().named), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(QString(GetParam().named).replace(QLatin1String("{dir}"), dir_.path()).toStdString()),
+              std::string::npos)
+        << run.err;
     EXPECT_EQ(readBytes(root() / "class.csv"), earlier);
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files).size(), 2) << "a file was left behind";
 }
@@ -294,7 +303,27 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"a path that is not there", {"--check", "{dir}/class", "{dir}/none", "--report", "{dir}/class.csv"},
                 "--check \""},
         Refused{"a folder without result files", {"--check", "{dir}/empty", "--report", "{dir}/class.csv"},
-                "no result file"}),
+                "no result file"},
+        Refused{"an empty roster", {"--check", "{dir}/class", "--roster", "{dir}/inputs/empty.txt", "--report",
+                                    "{dir}/class.csv"},
+                "the roster holds no names"},
+        Refused{"a roster that names a student twice", {"--check", "{dir}/class", "--roster", "{dir}/inputs/twice.csv"},
+                "Line 3: \"S01\" is named twice (line 2 names it first)."},
+        Refused{"an assignment without N", {"--check", "{dir}/class", "--assignment", "{dir}/inputs/open.txt",
+                                            "--report", "{dir}/class.csv"},
+                "it has no samples: line, so N could not be checked."},
+        Refused{"a student on the roster without an assignment",
+                {"--check", "{dir}/class", "--assignments", "{dir}/inputs/variants", "--roster",
+                 "{dir}/inputs/roster.txt", "--report", "{dir}/class.csv"},
+                "--assignments \"{dir}/inputs/variants\": no assignment for s02."},
+        Refused{"one assignment and one each", {"--check", "{dir}/class", "--assignment", "{dir}/task.txt",
+                                                "--assignments", "{dir}/inputs/variants"},
+                "give one of them, not both"},
+        Refused{"a roster without --check", {"--sample", "2", "--time", "--roster", "{dir}/inputs/roster.txt"},
+                "--roster goes only with --check or --make-assignments."},
+        Refused{"a tolerance with the other decimal mark", {"--check", "{dir}/class", "--tolerance", "0,01",
+                                                            "--locale", "C"},
+                "is not a number here, where the decimal separator is \".\": write 0.01."}),
     [](const ::testing::TestParamInfo<Refused>& info) {
         std::string name;
         for (const char* c = info.param.what; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
