@@ -116,13 +116,15 @@ std::optional<std::size_t> layoutLines(std::string_view noOfSample)
     return 7 + 2 * n;
 }
 
-// Empty lines after the layout's last line dropped; true when there were any.
-bool dropBlankLinesAtEnd(std::vector<RawLine>& lines, std::string_view noOfSample)
+// Empty lines after the layout's last line dropped (their texts and their ends); true when there
+// were any.
+bool dropBlankLinesAtEnd(std::vector<std::string>& texts, std::vector<RawLine>& lines, std::string_view noOfSample)
 {
     const std::optional<std::size_t> layout = layoutLines(noOfSample);
     if (!layout) return false;
     bool dropped = false;
-    while (lines.size() > *layout && lines.back().text.empty()) {
+    while (texts.size() > *layout && texts.back().empty()) {
+        texts.pop_back();
         lines.pop_back();
         dropped = true;
     }
@@ -132,6 +134,7 @@ bool dropBlankLinesAtEnd(std::vector<RawLine>& lines, std::string_view noOfSampl
 // The line ends of a handed-in file: all CR LF or all LF alone, the last one perhaps missing.
 std::optional<ReadError> readLineEnds(const std::vector<RawLine>& lines, HandedIn& handedIn)
 {
+    const std::vector<std::string>& texts = handedIn.file.lines;
     std::optional<bool> crLf;  // how the first ended line ends; the others must end alike
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const RawLine& line = lines[i];
@@ -143,28 +146,32 @@ std::optional<ReadError> readLineEnds(const std::vector<RawLine>& lines, HandedI
                                            : std::string(kNotCrLf)};
             }
         }
-        if (auto error = crOfItsOwn(line, i)) return error;
+        if (texts[i].find('\r') != std::string::npos) {
+            return ReadError{static_cast<int>(i) + 1, "the line holds a CR of its own"};
+        }
     }
     handedIn.lfEndings = crLf && !*crLf;
     handedIn.noFinalLineEnd = !lines.empty() && !lines.back().ended;
     return std::nullopt;
 }
 
-// The text of a handed-in file as UTF-8, its byte order mark (UTF-8 or UTF-16) noted and gone.
-Expected<std::string, ReadError> handedInText(std::string_view bytes, HandedIn& handedIn)
+// The text of a handed-in file as UTF-8, its byte order mark (UTF-8 or UTF-16) noted and gone;
+// UTF-16 decoded into decoded.
+Expected<std::string_view, ReadError> handedInText(std::string_view bytes, HandedIn& handedIn, std::string& decoded)
 {
-    using Result = Expected<std::string, ReadError>;
+    using Result = Expected<std::string_view, ReadError>;
     if (const auto form = TextEncoding::utf16Of(bytes)) {
         auto text = TextEncoding::utf8FromUtf16(bytes, *form);
         if (!text) return Result::failure({text.error().line, text.error().reason});
         handedIn.utf16 = true;
-        return std::move(text.value());
+        decoded = std::move(text.value());
+        return std::string_view(decoded);
     }
     if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
         handedIn.byteOrderMark = true;
         bytes.remove_prefix(kByteOrderMark.size());
     }
-    return std::string(bytes);
+    return bytes;
 }
 
 // A file's numbers read in one form.
@@ -248,17 +255,18 @@ Expected<HandedIn, ReadError> readHandedIn(std::string_view bytes)
 {
     using Result = Expected<HandedIn, ReadError>;
     HandedIn handedIn;
-    const auto text = handedInText(bytes, handedIn);
+    std::string decoded;
+    const auto text = handedInText(bytes, handedIn, decoded);
     if (!text) return Result::failure(text.error());
     if (text->empty()) return Result::failure({0, "the file is empty"});
     auto lines = rawLines(*text);
     if (!lines) return Result::failure(lines.error());
     if (!lines->back().ended) handedIn.openLastLine = lines->back().text;
     const std::vector<bool> blanks = dropBlanksAtLineEnds(lines.value());
-    for (const RawLine& line : *lines) handedIn.file.lines.push_back(line.text);
+    handedIn.file.lines.reserve(lines->size());
+    for (RawLine& line : lines.value()) handedIn.file.lines.push_back(std::move(line.text));
     if (auto error = readHeader(handedIn.file)) return Result::failure(std::move(*error));
-    handedIn.blankLinesAtEnd = dropBlankLinesAtEnd(lines.value(), handedIn.file.noOfSample);
-    handedIn.file.lines.resize(lines->size());
+    handedIn.blankLinesAtEnd = dropBlankLinesAtEnd(handedIn.file.lines, lines.value(), handedIn.file.noOfSample);
     const auto kept = blanks.begin() + static_cast<std::ptrdiff_t>(lines->size());
     handedIn.blanksAtLineEnds = std::find(blanks.begin(), kept, true) != kept;
     if (auto error = readLineEnds(*lines, handedIn)) return Result::failure(std::move(*error));
