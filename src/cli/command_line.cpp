@@ -31,7 +31,8 @@ struct Parser {
     QCommandLineOption frequency{QStringLiteral("frequency"),
                                  QStringLiteral("List the DFT magnitudes F[k] (Frequency Domain).")};
     QCommandLineOption out{QStringLiteral("out"),
-                           QStringLiteral("Write \" txtDFT.txt\" into DIR instead of the current directory."),
+                           QStringLiteral("Write \" txtDFT.txt\" into DIR instead of the current directory; with "
+                                          "--make-assignments, the folder for the terms files (made if need be)."),
                            QStringLiteral("DIR")};
     QCommandLineOption csv{QStringLiteral("csv"),
                            QStringLiteral("Also write the listed values as CSV to FILE, or to standard output for "
@@ -48,17 +49,20 @@ struct Parser {
                                              "the environment's LC_ALL, LC_NUMERIC or LANG."),
                               QStringLiteral("NAME")};
     QCommandLineOption check{QStringLiteral("check"),
-                             QStringLiteral("Check result file FILE against a fresh run of its own header. Further "
-                                            "files and folders may follow: a folder is searched for result files "
-                                            "through all its sub-folders, and each file gets one verdict line."),
+                             QStringLiteral("Check result file FILE against a fresh run of its own header. Given a "
+                                            "folder, grade a class: each entry in it is a student, a folder "
+                                            "(searched through all its sub-folders) or a file. Given several paths, "
+                                            "each is a student. Every student gets one verdict line."),
                              QStringLiteral("FILE")};
     QCommandLineOption report{QStringLiteral("report"),
                               QStringLiteral("With --check, also write the table of verdicts as CSV to FILE, or to "
-                                             "standard output for \"-\" (the verdict lines are then left out)."),
+                                             "standard output for \"-\" (the verdict lines then go to standard "
+                                             "error). One row a student; a report in the class folder is not graded."),
                               QStringLiteral("FILE")};
     QCommandLineOption assignment{QStringLiteral("assignment"),
-                                  QStringLiteral("With --check, a terms file or a result file that says what was "
-                                                 "set: a file with another signal, N or fs is \"other signal\"."),
+                                  QStringLiteral("With --check, a terms file (with samples: and fs: lines) or a "
+                                                 "result file that says what was set: a file with another signal, N "
+                                                 "or fs is \"other signal\"."),
                                   QStringLiteral("FILE")};
     QCommandLineOption tolerance{QStringLiteral("tolerance"),
                                  QStringLiteral("With --check, compare the values as numbers: a value within T of "
@@ -336,8 +340,10 @@ std::string helpText()
         "Usage: karvex-fourier-cli [--sample 1..4] [--term KIND:MAG[:PERIOD]]... [--terms-file FILE]...\n"
         "                          [--samples N] [--fs HZ] (--time | --frequency)\n"
         "                          [--out DIR] [--csv FILE|-] [--window NAME] [--quiet] [--locale NAME]\n"
-        "       karvex-fourier-cli --check FILE|FOLDER [FILE|FOLDER]... [--assignment FILE]\n"
-        "                          [--tolerance T] [--report FILE.csv|-] [--locale NAME]\n"
+        "       karvex-fourier-cli --check FILE|FOLDER [FILE|FOLDER]... [--assignment FILE | --assignments FOLDER]\n"
+        "                          [--roster FILE] [--tolerance T] [--report FILE.csv|-]\n"
+        "                          [--differences STUDENT|all] [--locale NAME]\n"
+        "       karvex-fourier-cli --make-assignments TEMPLATE --roster FILE --out FOLDER [--seed S]\n"
         "       karvex-fourier-cli --help | --version\n"
         "\n"
         "Samples a signal of harmonic terms, lists x[n] or the DFT magnitudes F[k], and writes the\n"
@@ -348,12 +354,27 @@ std::string helpText()
         "and the phase in degrees (empty where undefined), then the --window column if asked for.\n"
         "Exit status: 0 done (or identical), 1 the checked file differs, 2 refused.\n"
         "\n"
-        "Grading a class: each file gets one line, \"PATH: VERDICT\" with the verdicts identical,\n"
-        "differs, other signal (with --assignment) and unreadable, then a closing count. Files with\n"
-        "LF line endings, a byte order mark, no final line end or the other decimal form (a comma\n"
-        "for a point, or the reverse) are read and noted. Exit status with several files or a\n"
-        "folder: 0 all identical, 1 any other verdict, 2 refused. For example:\n"
-        "  karvex-fourier-cli --check class/ --assignment task.txt --tolerance 0.01 --report class.csv\n"
+        "Grading a class: given one folder, each entry in it is a student (a folder, searched through\n"
+        "its sub-folders, or a single file); given several paths, as * gives them, each path is one.\n"
+        "Every student gets one line, \"NAME: VERDICT\", in the order of their names (ASCII case\n"
+        "aside, then by bytes): identical, differs, other signal, unreadable, or missing (no result\n"
+        "file among what they handed in), then a count of students. Of several result files the best\n"
+        "stands, the others noted. LF line endings, a byte order mark, UTF-16, no final line end,\n"
+        "blank lines at the end, blanks at line ends and the other decimal form are read and noted.\n"
+        "With --roster every name gets a line (\"missing: nothing handed in\"); folders match names\n"
+        "by their start, as course platforms append ids. Files that two students share byte for byte\n"
+        "are noted \"same file as NAME\" (the program's own output of one assignment aside).\n"
+        "Personal assignments: a template is a terms file whose numbers may be choices {1,2,3} or\n"
+        "ranges {4..12} (C locale); --make-assignments writes FOLDER/<student>.terms for each student,\n"
+        "the same files on every machine for the same template, names and --seed, and\n"
+        "--check --assignments FOLDER grades each student against their own (a file of another\n"
+        "student's is \"other signal\", noted \"matches the assignment of NAME\").\n"
+        "Exit status with a class: 0 every student identical, 1 any other verdict, 2 refused.\n"
+        "For example, from the teacher's own folder:\n"
+        "  karvex-fourier-cli --check ../inbox/class-3b --roster roster.csv --assignment task.txt \\\n"
+        "      --tolerance 0.01 --report class-3b.csv\n"
+        "  karvex-fourier-cli --make-assignments task3.template --roster roster.csv --out variants\n"
+        "  karvex-fourier-cli --check ../inbox/class-3b --roster roster.csv --assignments variants\n"
         "\n");
     return (synopsis + (start >= 0 ? options.mid(start) : options)).toStdString();
 }

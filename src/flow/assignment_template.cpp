@@ -79,6 +79,15 @@ std::optional<ReadError> readSlots(std::string_view line, std::size_t offset, in
         if (close == std::string_view::npos || open < close) {
             return ReadError{number, "the choice " + quotedInput(line.substr(i)) + " has no closing \"}\""};
         }
+        // A choice is a whole field: the choices of two slots side by side ("{1,2}{3,4}") would make
+        // numbers that none of them is.
+        const std::size_t fieldStart = line.rfind(':', i) == std::string_view::npos ? 0 : line.rfind(':', i) + 1;
+        const std::size_t fieldEnd = std::min(line.find(':', close), line.size());
+        if (!TextLines::trimmed(line.substr(fieldStart, i - fieldStart)).empty() ||
+            !TextLines::trimmed(line.substr(close + 1, fieldEnd - close - 1)).empty()) {
+            return ReadError{number, "the choice " + quotedInput(line.substr(i, close - i + 1)) +
+                                         " is not a field of its own (write cos:{1,2}:4, not cos:1{1,2}:4)"};
+        }
         Slot slot;
         slot.line = number;
         slot.at = offset + i;
@@ -108,10 +117,11 @@ std::string filled(const Template& t, const Choice& choice)
 std::optional<ReadError> checkChoices(const Template& t)
 {
     Choice choice(t.fields.size(), 0);
+    // Read as the variant's file has it: after the comment lines above it, not at the file's start.
     const auto reads = [&]() -> std::optional<ReadError> {
-        const auto read = TermsFile::readTermsFile(filled(t, choice), cLocale());
+        const auto read = TermsFile::readTermsFile("#\n" + filled(t, choice), cLocale());
         if (read) return std::nullopt;
-        return ReadError{read.error().line, read.error().reason};
+        return ReadError{std::max(0, read.error().line - 1), read.error().reason};
     };
     if (auto error = reads()) return error;
     for (std::size_t s = 0; s < t.fields.size(); ++s) {

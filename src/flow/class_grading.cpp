@@ -54,8 +54,10 @@ void noteCopies(std::vector<Student>& students)
     }
     for (std::size_t s = 0; s < students.size(); ++s) {
         if (alike[s].empty()) continue;
+        constexpr std::size_t kNamed = 3;  // a file a whole class shares names a few of them
         std::string note = "same file as ";
-        for (std::size_t i = 0; i < alike[s].size(); ++i) note += (i == 0 ? "" : ", ") + alike[s][i];
+        for (std::size_t i = 0; i < std::min(kNamed, alike[s].size()); ++i) note += (i == 0 ? "" : ", ") + alike[s][i];
+        if (alike[s].size() > kNamed) note += " and " + std::to_string(alike[s].size() - kNamed) + " others";
         students[s].grade.notes.push_back(std::move(note));
     }
 }

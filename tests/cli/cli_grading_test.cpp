@@ -43,6 +43,7 @@ protected:
         writeBytes(root() / "inputs" / "empty.txt", "\n# nobody yet\n");
         writeBytes(root() / "inputs" / "twice.csv", "Name,Email\ns01,a@example.org\nS01 ,b@example.org\n");
         writeBytes(root() / "inputs" / "roster.txt", "s01\ns02\n");
+        writeBytes(root() / "inputs" / "bad term.txt", "dc:1\ncos:two:4\n");
         writeBytes(root() / "inputs" / "open.txt", "dc:1\ncos:2:4\nsin:1:8\nfs:5\n");
         writeBytes(root() / "inputs" / "variants" / "s01.terms", "dc:1\ncos:2:4\nsin:1:8\nsamples:10\nfs:5\n");
     }
@@ -158,6 +159,12 @@ TEST_F(ClassFolder, OneFileKeepsTodaysOutputWithTheNotesAfterIt)
     const auto unreadable = runCli({"--check", path("class/s08/ txtDFT.txt")});
     EXPECT_EQ(unreadable.status, 2);
     EXPECT_NE(unreadable.err.find(": Line 10: this is not text"), std::string::npos) << unreadable.err;
+
+    writeBytes(root() / "empty.txt", "");
+    const auto empty = runCli({"--check", path("empty.txt")});
+    EXPECT_EQ(empty.status, 2);
+    EXPECT_EQ(empty.err, "karvex-fourier-cli: --check \"" + path("empty.txt").toStdString() + "\": the file is empty.\n");
+    ::remove((root() / "empty.txt").c_str());
 
     // A file named like an option, after "--".
     writeBytes(root() / "-23 Walter Dash", readBytes(root() / "class" / "s01" / " txtDFT.txt"));
@@ -299,6 +306,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "--assignment \""},
         Refused{"an assignment that does not read", {"--check", "{dir}/class", "--assignment", "{dir}/class/notes.txt"},
                 "Line 1"},
+        Refused{"an assignment with a term that does not read, in one sentence",
+                {"--check", "{dir}/class", "--assignment", "{dir}/inputs/bad term.txt"},
+                "\": Line 2: the magnitude \"two\" is not a number.\n"},
         Refused{"a report without --check", {"--sample", "2", "--time", "--report", "{dir}/class.csv"}, "--report"},
         Refused{"a path that is not there", {"--check", "{dir}/class", "{dir}/none", "--report", "{dir}/class.csv"},
                 "--check \""},

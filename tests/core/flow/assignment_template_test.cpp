@@ -72,6 +72,10 @@ TEST(AssignmentTemplate, RefusesWhatDoesNotReadNamingTheLine)
          "Line 2: No of Sample: \"1200\" is outside 0 to 1001."},
         {"a kind of term that is none", "cos:2:4\ntan:{1,2}:3\n", "Line 2: \"tan\" is not a kind of term (cos, sin or dc)."},
         {"no terms", "samples:{10,20}\nfs:{1..3}\n", "the file holds no terms."},
+        {"two choices side by side", "dc:{1,22.1}{3,2.2}\n",
+         "Line 1: the choice \"{1,22.1}\" is not a field of its own (write cos:{1,2}:4, not cos:1{1,2}:4)."},
+        {"a choice after digits", "cos:2:4\nsamples:1{0..9}\n",
+         "Line 2: the choice \"{0..9}\" is not a field of its own (write cos:{1,2}:4, not cos:1{1,2}:4)."},
     };
     for (const auto& c : cases) {
         const auto t = AssignmentTemplate::readTemplate(c.text);

@@ -435,6 +435,8 @@ TEST(ClassReport, VerdictLinesCountAndCsvRows)
         studentWith("s\"3\",\nnew line", grader.grade("Equation : 1\r\n")),
         studentWith("s04", grader.grade(sample2())),
         studentWith("s05 M\xC3\xBCller", missing),
+        studentWith("s06 blanks", grader.grade(fixtures::withBlanksAtLineEnds(sample2(), " \t"))),
+        studentWith("s07\x7f", grader.grade(sample2())),
     };
     EXPECT_EQ(ClassReport::verdictLine(students[0]), "s01: identical");
     EXPECT_EQ(ClassReport::verdictLine(students[1]), "s02: differs (LF line endings): 1 of 20 values "
@@ -442,7 +444,8 @@ TEST(ClassReport, VerdictLinesCountAndCsvRows)
     EXPECT_EQ(ClassReport::verdictLine(students[2]), "s\"3\",\\nnew line: unreadable: line 2: this is not a "
                                                      "result file: the line should start with \"sampling Frequency: \"");
     EXPECT_EQ(ClassReport::verdictLine(students[4]), "s05 M\xC3\xBCller: missing: no result file (found report.docx)");
-    EXPECT_EQ(ClassReport::closingCount(students), "5 students: 2 identical, 1 differs, 1 unreadable, 1 missing");
+    EXPECT_EQ(ClassReport::verdictLine(students[6]), "s07\\x7f: identical");
+    EXPECT_EQ(ClassReport::closingCount(students), "7 students: 4 identical, 1 differs, 1 unreadable, 1 missing");
     EXPECT_EQ(ClassReport::closingCount({students[0]}), "1 student: 1 identical");
 
     const std::string csv = ClassReport::csvText(students);
@@ -462,6 +465,11 @@ TEST(ClassReport, VerdictLinesCountAndCsvRows)
     EXPECT_NE(csv.find("\r\ns05 M\xC3\xBCller,missing,,,,,,,,,no result file (found report.docx),,\r\n"),
               std::string::npos)
         << csv;
+    EXPECT_NE(csv.find("\r\ns06 blanks,identical,blanks at line ends,s06 blanks/ txtDFT.txt,1 + 2COS(2πn/4) + "
+                       "1SIN(2πn/8),10,5,20,"),
+              std::string::npos)
+        << csv;
+    EXPECT_NE(csv.find("\r\ns07\x7f,identical,"), std::string::npos) << "the report keeps the exact name";
 }
 
 TEST(ClassReport, FieldsAreQuotedAsRfc4180Asks)
