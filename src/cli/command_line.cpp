@@ -124,6 +124,21 @@ void readFlags(const Parser& p, Arguments& a)
     a.quiet = p.parser.isSet(p.quiet);
 }
 
+// Each option of a list that may be given once, into its target.
+template <std::size_t N>
+Problem readEachOnce(const QCommandLineParser& parser, std::optional<QString>* const (&targets)[N],
+                     const QCommandLineOption* const (&options)[N])
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        auto value = single(parser, *options[i]);
+        if (!value) {
+            return value.error();
+        }
+        *targets[i] = *value;
+    }
+    return std::nullopt;
+}
+
 // The options that may be given once.
 Problem readSingleValues(const Parser& p, Arguments& a)
 {
@@ -132,27 +147,19 @@ Problem readSingleValues(const Parser& p, Arguments& a)
                                                &out,      &a.report,  &a.assignment, &a.tolerance};
     const QCommandLineOption* const options[] = {&p.sample, &p.samples, &p.fs,         &p.csv,      &p.window, &p.locale,
                                                  &p.out,    &p.report,  &p.assignment, &p.tolerance};
-    for (std::size_t i = 0; i < std::size(targets); ++i) {
-        auto value = single(p.parser, *options[i]);
-        if (!value) {
-            return value.error();
-        }
-        *targets[i] = *value;
+    if (const Problem error = readEachOnce(p.parser, targets, options)) {
+        return error;
     }
     if (out) {
         a.out = *out;
         a.outGiven = true;
     }
+    // A class graded per student, and personal assignments.
     std::optional<QString>* const classTargets[] = {&a.roster, &a.assignments, &a.differences, &a.makeAssignments,
                                                      &a.seed};
     const QCommandLineOption* const classOptions[] = {&p.roster, &p.assignments, &p.differences, &p.makeAssignments,
                                                       &p.seed};
-    for (std::size_t i = 0; i < std::size(classTargets); ++i) {
-        auto value = single(p.parser, *classOptions[i]);
-        if (!value) return value.error();
-        *classTargets[i] = *value;
-    }
-    return std::nullopt;
+    return readEachOnce(p.parser, classTargets, classOptions);
 }
 
 // --term and --terms-file in the order given: optionNames() lists every use of an option.

@@ -1,7 +1,6 @@
 #include "files/text_encoding.h"
 
 namespace TextEncoding {
-namespace {
 
 void appendUtf8(std::string& out, char32_t c)
 {
@@ -21,8 +20,6 @@ void appendUtf8(std::string& out, char32_t c)
         out += static_cast<char>(0x80 | (c & 0x3F));
     }
 }
-
-}  // namespace
 
 std::optional<Utf16> utf16Of(std::string_view bytes)
 {

@@ -21,6 +21,9 @@ struct DecodeError {
     std::string reason;
 };
 
+// A code point appended to out as UTF-8.
+void appendUtf8(std::string& out, char32_t c);
+
 // The text after its UTF-16 byte order mark, as UTF-8. Refuses an odd number of bytes and a
 // surrogate without its pair.
 Expected<std::string, DecodeError> utf8FromUtf16(std::string_view bytes, Utf16 form);

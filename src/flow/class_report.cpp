@@ -30,16 +30,7 @@ std::string shownPath(std::string_view path)
 namespace {
 
 using Grading::Verdict;
-
-std::string joined(const std::vector<std::string>& parts, const char* separator)
-{
-    std::string out;
-    for (const std::string& part : parts) {
-        if (!out.empty()) out += separator;
-        out += part;
-    }
-    return out;
-}
+using StudentGrading::joined;
 
 // Twelve significant digits, a decimal point: 0.27 for 2.63 - 2.36, not 0.27000000000000002.
 std::string differenceText(double value)

@@ -36,20 +36,6 @@ char32_t decodeAt(std::string_view text, std::size_t i, std::size_t& length)
     return 0x10000;  // past the letters that are lowered: kept as it is
 }
 
-void encode(std::string& out, char32_t c)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 char32_t lowered(char32_t c)
 {
     if (c >= 'A' && c <= 'Z') return c + 0x20;
@@ -150,7 +136,7 @@ std::string folded(std::string_view name)
         if (lower == c) {
             out.append(name.substr(i, length));
         } else {
-            encode(out, lower);
+            TextEncoding::appendUtf8(out, lower);
         }
         i += length;
     }

@@ -42,16 +42,6 @@ Looked lookAt(const ClassWalk::FoundFile& file, Grading::Grader& grader, const G
     return {};
 }
 
-std::string joined(const std::vector<std::string>& parts, const char* separator)
-{
-    std::string out;
-    for (const std::string& part : parts) {
-        if (!out.empty()) out += separator;
-        out += part;
-    }
-    return out;
-}
-
 // What a student without a result file handed in: "no result file (found report.docx, plot.png)".
 std::string missingDetail(const std::vector<std::string>& found)
 {
@@ -70,6 +60,16 @@ std::string othersNote(const std::vector<GradedFile>& files)
 }
 
 }  // namespace
+
+std::string joined(const std::vector<std::string>& parts, const char* separator)
+{
+    std::string out;
+    for (const std::string& part : parts) {
+        if (!out.empty()) out += separator;
+        out += part;
+    }
+    return out;
+}
 
 std::string listedName(const std::string& name)
 {

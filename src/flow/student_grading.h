@@ -33,6 +33,9 @@ Student gradeStudent(std::string name, const std::vector<const ClassWalk::Studen
 // A student on the roster for whom nothing is there: "missing: nothing handed in".
 Student nothingHandedIn(std::string name);
 
+// The parts with separator between them: "LF line endings, within 0.01".
+std::string joined(const std::vector<std::string>& parts, const char* separator);
+
 // A name in a list of names: as it is, or in quotes when blanks at its ends, a comma or a quote
 // would make the list hard to read (" txtDFT.txt").
 std::string listedName(const std::string& name);

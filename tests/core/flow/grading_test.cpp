@@ -452,23 +452,17 @@ TEST(ClassReport, VerdictLinesCountAndCsvRows)
     const std::string header = "\xEF\xBB\xBFstudent,verdict,notes,file(s),equation,N,fs,values compared,values "
                                "differing,largest difference,first difference,x[n] differing,F[k] differing\r\n";
     EXPECT_EQ(csv.substr(0, header.size()), header);
-    EXPECT_NE(csv.find("\r\ns01,identical,,s01/ txtDFT.txt,1 + 2COS(2πn/4) + 1SIN(2πn/8),10,5,20,0,0,,0,0\r\n"),
-              std::string::npos)
-        << csv;
-    EXPECT_NE(csv.find("\r\ns02,differs,LF line endings,s02/ txtDFT.txt,1 + 2COS(2πn/4) + 1SIN(2πn/8),10,5,20,1,0.27,"
-                       "\"line 9, x[3] is 2.36, expected 2.63\",1,0\r\n"),
-              std::string::npos)
-        << csv;
-    EXPECT_NE(csv.find("\r\n\"s\"\"3\"\",\nnew line\",unreadable,,\"s\"\"3\"\",\nnew line/ txtDFT.txt\",,,,,,,"),
-              std::string::npos)
-        << csv;
-    EXPECT_NE(csv.find("\r\ns05 M\xC3\xBCller,missing,,,,,,,,,no result file (found report.docx),,\r\n"),
-              std::string::npos)
-        << csv;
-    EXPECT_NE(csv.find("\r\ns06 blanks,identical,blanks at line ends,s06 blanks/ txtDFT.txt,1 + 2COS(2πn/4) + "
-                       "1SIN(2πn/8),10,5,20,"),
-              std::string::npos)
-        << csv;
+    for (const std::string row : {
+             "\r\ns01,identical,,s01/ txtDFT.txt,1 + 2COS(2πn/4) + 1SIN(2πn/8),10,5,20,0,0,,0,0\r\n",
+             "\r\ns02,differs,LF line endings,s02/ txtDFT.txt,1 + 2COS(2πn/4) + 1SIN(2πn/8),10,5,20,1,0.27,"
+             "\"line 9, x[3] is 2.36, expected 2.63\",1,0\r\n",
+             "\r\n\"s\"\"3\"\",\nnew line\",unreadable,,\"s\"\"3\"\",\nnew line/ txtDFT.txt\",,,,,,,",
+             "\r\ns05 M\xC3\xBCller,missing,,,,,,,,,no result file (found report.docx),,\r\n",
+             // no blanks at the ends of values
+             "\r\ns06 blanks,identical,blanks at line ends,s06 blanks/ txtDFT.txt,1 + 2COS(2πn/4) + 1SIN(2πn/8),10,5,20,",
+         }) {
+        EXPECT_NE(csv.find(row), std::string::npos) << row << "\nin\n" << csv;
+    }
     EXPECT_NE(csv.find("\r\ns07\x7f,identical,"), std::string::npos) << "the report keeps the exact name";
 }
 
