@@ -212,7 +212,9 @@ std::vector<Entry> entriesOf(const std::vector<fs::path>& paths, const std::set<
         classFolder = resolved(paths[0]);
         std::vector<std::string> names;
         if (namesIn(paths[0], names)) return entries;
-        for (const std::string& name : names) add(name, paths[0] / name, name);
+        for (const std::string& name : names) {
+            if (name.front() != '.') add(name, paths[0] / name, name);  // .DS_Store and the like are no students
+        }
         return entries;
     }
     std::optional<std::string> parent;

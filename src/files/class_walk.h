@@ -6,8 +6,8 @@
 #include <vector>
 
 // What each student of a class handed in, found without surprises. Given one folder, each entry
-// directly inside it is a student: a sub-folder (searched through all its sub-folders) or a single
-// file (a class collected by mail). Given several paths (a shell's * from inside the class), each
+// directly inside it is a student (hidden ones, ".DS_Store" and the like, aside): a sub-folder
+// (searched through all its sub-folders) or a single file (a class collected by mail). Given several paths (a shell's * from inside the class), each
 // path is a student. A student is named by that entry's name.
 //
 // Each file and each student is found once, however many paths lead to it. A link inside a

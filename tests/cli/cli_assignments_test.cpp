@@ -198,7 +198,10 @@ TEST(UnreadableStudent, AFolderThatCannotBeOpenedMakesItsStudentUnreadable)
     const mode_t mask = ::umask(022);
     QTemporaryDir temporary;
     const fs::path dir = QFile::encodeName(temporary.path()).toStdString();
-    fixtures::openToOthers(dir.string());
+    if (!fixtures::openToOthers(dir.string())) {
+        ::umask(mask);
+        GTEST_SKIP() << "a folder above " << dir << " is closed to the user the tool runs as";
+    }
     const std::string good = fixtures::sampleResultFile(2, fixtures::english());
     for (const char* student : {"anna", "ben"}) {
         fs::create_directories(dir / "class" / student);

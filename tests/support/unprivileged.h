@@ -28,10 +28,19 @@ inline bool dropRoot()
     return ::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0;
 }
 
-// The folders from dir up to / searchable by others, so that the unprivileged child reaches dir.
-inline void openToOthers(const std::string& dir)
+// dir searchable by others, so that the unprivileged child reaches it. False when a folder above it
+// is closed to others (a temporary folder under a home folder), where the child cannot reach dir.
+inline bool openToOthers(const std::string& dir)
 {
     ::chmod(dir.c_str(), 0755);
+    if (::geteuid() != 0) return true;
+    for (std::string folder = dir; !folder.empty();) {
+        struct stat status {};
+        if (::stat(folder.c_str(), &status) != 0 || (status.st_mode & S_IXOTH) == 0) return false;
+        const std::size_t slash = folder.find_last_of('/');
+        folder = slash == 0 || slash == std::string::npos ? std::string() : folder.substr(0, slash);
+    }
+    return true;
 }
 
 struct ChildOutcome {

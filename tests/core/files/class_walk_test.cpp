@@ -18,7 +18,7 @@ protected:
     {
         TempDir::SetUp();
         mask_ = ::umask(022);
-        fixtures::openToOthers(dir.string());
+        reachable_ = fixtures::openToOthers(dir.string());
         fs::create_directory(dir / "class");
     }
     void TearDown() override
@@ -55,6 +55,7 @@ protected:
     }
 
     mode_t mask_ = 022;
+    bool reachable_ = true;  // by the unprivileged child
 };
 
 // Names sort alike under every locale: ASCII case aside, then by the bytes (UTF-8 code points).
@@ -82,6 +83,7 @@ TEST_F(ClassWalkTest, OneFolderMakesEachEntryAStudentAndSeveralPathsEachPathOne)
     file("class/chloe/z.txt");
     file("class/Ben/ txtDFT.txt");
     file("class/anna.txt");
+    file("class/.DS_Store");
     fs::create_directory(dir / "class" / "empty");
     const auto one = ClassWalk::studentsOf({dir / "class"});
     EXPECT_EQ(names(one), (Strings{"anna.txt", "Ben", "chloe", "empty"}));
@@ -176,6 +178,7 @@ TEST_F(ClassWalkTest, TheReportAndTheAssignmentAreNoStudentsWork)
 // but not searched, and a student's own folder closed.
 TEST_F(ClassWalkTest, FoldersThatCannotBeOpenedOrSearchedAreNamed)
 {
+    if (!reachable_) GTEST_SKIP() << "a folder above " << dir << " is closed to the user the walk runs as";
     file("class/anna/ txtDFT.txt");
     file("class/anna/sub/ txtDFT.txt");
     file("class/ben/ txtDFT.txt");
