@@ -42,6 +42,32 @@ Checked<bool> outFolder(const CommandLine::Arguments& arguments, const Path& fol
     return true;
 }
 
+// Every student's terms file in place, or none (and no folder made).
+std::optional<Refusal> writeVariants(const CommandLine::Arguments& arguments, const AssignmentTemplate::Template& plan,
+                                     const AssignmentTemplate::Assigned& assigned,
+                                     const std::vector<std::string>& names, std::uint64_t seed, bool makeFolder)
+{
+    const Path folder = Locale::filePath(arguments.out);
+    const std::string templateName = Locale::filePath(*arguments.makeAssignments).filename().string();
+    std::vector<std::string> texts;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        texts.push_back(AssignmentTemplate::variantText(plan, assigned.choices[i], names[i], templateName, seed));
+    }
+    std::vector<FileWriter::Output> outputs;
+    for (std::size_t i = 0; i < names.size(); ++i) outputs.push_back({folder / (names[i] + ".terms"), texts[i]});
+    std::error_code error;
+    if (makeFolder && !std::filesystem::create_directory(folder, error)) {
+        return Refusal{origin("--out", arguments.out) + ": cannot make the folder: " + error.message() + "."};
+    }
+    const auto written = FileWriter::writeFiles(outputs);
+    if (!written) {
+        if (makeFolder) std::filesystem::remove(folder, error);
+        return Refusal{origin("--out", arguments.out) + ": cannot write \"" + written.error().path.string() +
+                       "\": " + written.error().reason + "."};
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 int makeAssignments(const CommandLine::Arguments& arguments, std::ostream& out, std::ostream& err)
@@ -61,26 +87,12 @@ int makeAssignments(const CommandLine::Arguments& arguments, std::ostream& out, 
         names.push_back(name.name);
     }
     const Path folder = Locale::filePath(arguments.out);
-    const auto makeFolder = outFolder(arguments, folder);
+    const auto makeFolder = outFolder(arguments, folder);  // checked before any file is written
     if (!makeFolder) return refuse(err, makeFolder.error().message);
 
     const AssignmentTemplate::Assigned assigned = AssignmentTemplate::assignVariants(*plan, names, *seed);
-    const std::string templateName = Locale::filePath(*arguments.makeAssignments).filename().string();
-    std::vector<std::string> texts;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        texts.push_back(AssignmentTemplate::variantText(*plan, assigned.choices[i], names[i], templateName, *seed));
-    }
-    std::vector<FileWriter::Output> outputs;
-    for (std::size_t i = 0; i < names.size(); ++i) outputs.push_back({folder / (names[i] + ".terms"), texts[i]});
-    std::error_code error;
-    if (*makeFolder && !std::filesystem::create_directory(folder, error)) {
-        return refuse(err, origin("--out", arguments.out) + ": cannot make the folder: " + error.message() + ".");
-    }
-    const auto written = FileWriter::writeFiles(outputs);
-    if (!written) {
-        if (*makeFolder) std::filesystem::remove(folder, error);
-        return refuse(err, origin("--out", arguments.out) + ": cannot write \"" + written.error().path.string() +
-                               "\": " + written.error().reason + ".");
+    if (const auto problem = writeVariants(arguments, *plan, assigned, names, *seed, *makeFolder)) {
+        return refuse(err, problem->message);
     }
     const std::uint64_t variants = AssignmentTemplate::variantCount(*plan);
     if (assigned.mostSharing > 1) {

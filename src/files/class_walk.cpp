@@ -244,15 +244,11 @@ bool studentOrder(std::string_view a, std::string_view b)
     return a < b;
 }
 
-std::vector<Student> studentsOf(const std::vector<fs::path>& paths, const std::vector<fs::path>& excluded)
+namespace {
+
+// One student a file or folder, however many entries lead to it: the entry that is no link first.
+std::vector<Entry> oneEntryEach(std::vector<Entry> entries)
 {
-    ClassPlaces places;
-    for (const fs::path& path : excluded) {
-        struct stat status {};
-        if (::stat(path.c_str(), &status) == 0) places.excluded.insert(idOf(status));
-    }
-    std::vector<Entry> entries = entriesOf(paths, places.excluded, places.classFolder);
-    // One student a file or folder, however many entries lead to it: the entry that is no link first.
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         if (a.isLink != b.isLink) return !a.isLink;
         return studentOrder(a.name, b.name);
@@ -263,31 +259,45 @@ std::vector<Student> studentsOf(const std::vector<fs::path>& paths, const std::v
         if (seen.insert(idOf(entry.status)).second) unique.push_back(std::move(entry));
     }
     std::sort(unique.begin(), unique.end(), [](const Entry& a, const Entry& b) { return studentOrder(a.name, b.name); });
-    for (const Entry& entry : unique) {
-        if (S_ISDIR(entry.status.st_mode)) {
-            if (const auto real = resolved(entry.path)) places.roots.emplace_back(*real, entry.name);
-        }
-    }
+    return unique;
+}
 
-    std::vector<Student> students;
-    for (const Entry& entry : unique) {
-        Student student;
-        student.name = entry.name;
-        student.path = entry.path;
-        student.folder = S_ISDIR(entry.status.st_mode);
-        if (!student.folder) {
-            student.files.push_back({entry.path, entry.name, entry.shown});
-        } else {
-            const auto real = resolved(entry.path).value_or(entry.path.string());
-            StudentWalk walk(places, student, entry.shown);
-            if (places.classFolder && within(*places.classFolder, real)) {
-                student.notes.push_back("link into the class folder");
-            } else {
-                walk.enter(entry.path, "", real, entry.status);
-            }
-        }
-        students.push_back(std::move(student));
+Student studentOf(const Entry& entry, const ClassPlaces& places)
+{
+    Student student;
+    student.name = entry.name;
+    student.path = entry.path;
+    student.folder = S_ISDIR(entry.status.st_mode);
+    if (!student.folder) {
+        student.files.push_back({entry.path, entry.name, entry.shown});
+        return student;
     }
+    const auto real = resolved(entry.path).value_or(entry.path.string());
+    if (places.classFolder && within(*places.classFolder, real)) {
+        student.notes.push_back("link into the class folder");
+        return student;
+    }
+    StudentWalk walk(places, student, entry.shown);
+    walk.enter(entry.path, "", real, entry.status);
+    return student;
+}
+
+}  // namespace
+
+std::vector<Student> studentsOf(const std::vector<fs::path>& paths, const std::vector<fs::path>& excluded)
+{
+    ClassPlaces places;
+    for (const fs::path& path : excluded) {
+        struct stat status {};
+        if (::stat(path.c_str(), &status) == 0) places.excluded.insert(idOf(status));
+    }
+    const std::vector<Entry> entries = oneEntryEach(entriesOf(paths, places.excluded, places.classFolder));
+    for (const Entry& entry : entries) {
+        if (!S_ISDIR(entry.status.st_mode)) continue;
+        if (const auto real = resolved(entry.path)) places.roots.emplace_back(*real, entry.name);
+    }
+    std::vector<Student> students;
+    for (const Entry& entry : entries) students.push_back(studentOf(entry, places));
     return students;
 }
 

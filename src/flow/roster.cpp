@@ -61,49 +61,53 @@ std::string_view trimmedName(std::string_view text)
     return text;
 }
 
-// The records of a CSV (RFC 4180: quoted fields may hold separators, quotes doubled, line breaks),
-// each its first field and the line it starts on.
+// The separator of a CSV as its header row shows it: a comma, else a semicolon or a tab.
+char separatorOf(std::string_view header)
+{
+    if (header.find(',') != std::string_view::npos) return ',';
+    if (header.find(';') != std::string_view::npos) return ';';
+    if (header.find('\t') != std::string_view::npos) return '\t';
+    return ',';
+}
+
+// The first field of the record at text[i] (RFC 4180: quoted fields may hold separators, quotes
+// doubled, line breaks); i and line move past the record.
+std::string firstFieldAt(std::string_view text, char separator, std::size_t& i, int& line)
+{
+    std::string field;
+    bool quoted = false;
+    bool inField = true;  // until the first separator of the record
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quoted && c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+            if (inField) field += '"';
+            ++i;
+        } else if (c == '"') {
+            quoted = !quoted;
+        } else if (!quoted && c == separator) {
+            inField = false;
+        } else if (!quoted && c == '\n') {
+            ++line;
+            ++i;
+            break;
+        } else {
+            if (c == '\n') ++line;
+            if (inField && (quoted || c != '\r')) field += c;
+        }
+    }
+    return field;
+}
+
+// The first field of each record of a CSV and the line it starts on, its header row left out.
 std::vector<Name> firstFields(std::string_view text)
 {
-    char separator = ',';
-    const std::string_view header = text.substr(0, text.find('\n'));
-    if (header.find(',') == std::string_view::npos) {
-        if (header.find(';') != std::string_view::npos) separator = ';';
-        else if (header.find('\t') != std::string_view::npos) separator = '\t';
-    }
+    const char separator = separatorOf(text.substr(0, text.find('\n')));
     std::vector<Name> records;
     int line = 1;
-    std::size_t i = 0;
-    while (i < text.size()) {
+    for (std::size_t i = 0; i < text.size();) {
         const int start = line;
-        std::string field;
-        bool quoted = false;
-        bool inField = true;  // until the first separator of the record
-        for (; i < text.size(); ++i) {
-            const char c = text[i];
-            if (quoted) {
-                if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
-                    if (inField) field += '"';
-                    ++i;
-                } else if (c == '"') {
-                    quoted = false;
-                } else {
-                    if (c == '\n') ++line;
-                    if (inField) field += c;
-                }
-            } else if (c == '"') {
-                quoted = true;
-            } else if (c == separator) {
-                inField = false;
-            } else if (c == '\n') {
-                ++line;
-                ++i;
-                break;
-            } else if (inField && c != '\r') {
-                field += c;
-            }
-        }
-        records.push_back({field, start});
+        std::string field = firstFieldAt(text, separator, i, line);
+        records.push_back({std::move(field), start});
     }
     if (!records.empty()) records.erase(records.begin());  // the header row
     return records;

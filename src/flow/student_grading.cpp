@@ -59,6 +59,27 @@ std::string othersNote(const std::vector<GradedFile>& files)
     return std::to_string(files.size()) + " result files; also " + joined(others, ", ");
 }
 
+// The student's verdict: their best file's, or unreadable for a folder that could not be opened, or
+// missing.
+void settle(Student& student, const std::vector<std::string>& found, const std::vector<std::string>& unopened,
+            bool ownFolderUnopened)
+{
+    std::stable_sort(student.files.begin(), student.files.end(), [](const GradedFile& a, const GradedFile& b) {
+        return Grading::rank(a.grade) < Grading::rank(b.grade);
+    });
+    if (!student.files.empty() && !ownFolderUnopened) {
+        student.grade = student.files.front().grade;
+        std::vector<ResultCheck::LineDifference>().swap(student.grade.lines);
+        if (student.files.size() > 1) student.grade.notes.push_back(othersNote(student.files));
+        for (const std::string& folder : unopened) student.grade.notes.push_back("also " + folder);
+    } else if (!unopened.empty()) {
+        student.grade = Grading::Grader::unreadable(unopened.front());
+    } else {
+        student.grade.verdict = Grading::Verdict::missing;
+        student.grade.detail = missingDetail(found);
+    }
+}
+
 }  // namespace
 
 std::string joined(const std::vector<std::string>& parts, const char* separator)
@@ -103,20 +124,7 @@ Student gradeStudent(std::string name, const std::vector<const ClassWalk::Studen
         walkNotes.insert(walkNotes.end(), entry->notes.begin(), entry->notes.end());
         ownFolderUnopened = ownFolderUnopened || entry->ownFolderUnopened;
     }
-    std::stable_sort(student.files.begin(), student.files.end(), [](const GradedFile& a, const GradedFile& b) {
-        return Grading::rank(a.grade) < Grading::rank(b.grade);
-    });
-    if (!student.files.empty() && !ownFolderUnopened) {
-        student.grade = student.files.front().grade;
-        std::vector<ResultCheck::LineDifference>().swap(student.grade.lines);
-        if (student.files.size() > 1) student.grade.notes.push_back(othersNote(student.files));
-        for (const std::string& folder : unopened) student.grade.notes.push_back("also " + folder);
-    } else if (!unopened.empty()) {
-        student.grade = Grading::Grader::unreadable(unopened.front());
-    } else {
-        student.grade.verdict = Grading::Verdict::missing;
-        student.grade.detail = missingDetail(found);
-    }
+    settle(student, found, unopened, ownFolderUnopened);
     student.grade.notes.insert(student.grade.notes.end(), walkNotes.begin(), walkNotes.end());
     return student;
 }
