@@ -196,7 +196,11 @@ TEST_F(SpectrumViewTest, ThePhaseViewLeavesOutTheBinsThatHoldOnlyRounding)
         int emptyBin;
     };
     const Case cases[] = {{"mnuSample1", 20, {0}, {0, 1, 19}, 7},
-                          {"mnuSample4", 600, {2, 3, 6, 594, 597, 598}, {1, 2, 3, 4, 5, 6, 7, 593, 594, 595, 596, 597, 598, 599}, 300}};
+                          {"mnuSample4",
+                           600,
+                           {2, 3, 6, 594, 597, 598},
+                           {1, 2, 3, 4, 5, 6, 7, 593, 594, 595, 596, 597, 598, 599},
+                           300}};
     for (const Case& c : cases) {
         choose(QLatin1String(c.sample));
         click(QStringLiteral("cmdFrequencyDomain"));
@@ -213,8 +217,9 @@ TEST_F(SpectrumViewTest, ThePhaseViewLeavesOutTheBinsThatHoldOnlyRounding)
         }
         EXPECT_EQ(shown.bars, c.bars) << c.sample;
         EXPECT_EQ(shown.marks, c.marks) << c.sample;
-        EXPECT_TRUE(spoken(c.emptyBin).endsWith(QStringLiteral("phase undefined   below -120 dB   Hann: phase undefined")))
-            << spoken(c.emptyBin).toStdString();
+        const QString empty = spoken(c.emptyBin);
+        EXPECT_TRUE(empty.endsWith(QStringLiteral("phase undefined   below -120 dB   Hann: phase undefined")))
+            << empty.toStdString();
         EXPECT_TRUE(spoken(*c.bars.begin()).contains(QString::fromUtf8("phase = 0.0\u00b0   0.00 dB")))
             << spoken(*c.bars.begin()).toStdString();
         entry("mnuPlotWindowNone")->trigger();

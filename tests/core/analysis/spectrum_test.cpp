@@ -178,8 +178,8 @@ TEST_P(SpectrumPhaseOf, TheBinsWithContentAndNoneOfTheRounding)
     for (int k = 0; k < c.n; ++k) {
         const auto phase = Spectrum::phaseAt(parts, k, peak);
         const bool content = c.content.empty() || std::find(c.content.begin(), c.content.end(), k) != c.content.end();
-        ASSERT_EQ(phase.has_value(), content) << "bin " << k << " at " << parts.magnitudes[static_cast<std::size_t>(k)] / peak
-                                              << " of the peak";
+        ASSERT_EQ(phase.has_value(), content)
+            << "bin " << k << " at " << parts.magnitudes[static_cast<std::size_t>(k)] / peak << " of the peak";
         if (phase) {
             ++defined;
             const double exact = static_cast<double>(std::arg(exactBin(c.x, c.n, k))) * 180.0 / std::numbers::pi;
@@ -390,7 +390,8 @@ TEST(SpectrumColumns, ImIsTheImaginaryPartAndThePhaseAndLevelFollowFromTheColumn
 {
     constexpr int n = 10;
     Sequence x = tone(2.0, 1, n, -std::numbers::pi / 2);
-    for (int i = 0; i < n; ++i) x[static_cast<std::size_t>(i)] += 1.0 + 0.7 * std::cos(2.0 * std::numbers::pi * 2.5 * i / n);
+    const Sequence between = tone(0.7, 2.5, n);
+    for (int i = 0; i < n; ++i) x[static_cast<std::size_t>(i)] += 1.0 + between[static_cast<std::size_t>(i)];
     const Spectrum::Parts parts = transformed(x, n);
     const std::vector<ValueTable::Column> columns = SpectrumColumns::columns(parts);
     ASSERT_EQ(columns.size(), 4u);

@@ -128,7 +128,8 @@ TEST(SpectrumViews, ReadoutAddsPhaseLevelAndTheWindowInTheRegionalSettings)
     EXPECT_EQ(SpectrumViews::readoutAddition(plot, 2, View::magnitude, parts, Windows::Kind::hann, &windowed,
                                              fixtures::german()),
               "   phase = -90,0\u00b0   -6,02 dB   Hann: 4,12");
-    EXPECT_EQ(SpectrumViews::readoutAddition(plot, 3, View::magnitude, parts, Windows::Kind::blackman, nullptr, english),
+    EXPECT_EQ(SpectrumViews::readoutAddition(plot, 3, View::magnitude, parts, Windows::Kind::blackman, nullptr,
+                                             english),
               "   phase undefined   below -120 dB   Blackman: undefined");
     EXPECT_EQ(SpectrumViews::readoutAddition(plot, 1, View::decibels, parts, Windows::Kind::none, nullptr, english),
               "   phase = 0.0\u00b0   0.00 dB");
@@ -192,9 +193,8 @@ TEST(SpectrumViews, TheRoundingOfAnEmptyBinReadsAsNothing)
             << "bin " << k << " at " << parts.magnitudes[static_cast<std::size_t>(k)] / 48.0 << " of the peak";
     }
     const SpectrumViews::Scene phase = SpectrumViews::scene(plot, View::phase, parts, nullptr);
-    EXPECT_EQ(std::count_if(phase.barTops.begin(), phase.barTops.end(), [](const auto& top) { return top.has_value(); }),
-              1)
-        << "the DC's bar alone";
+    const auto shown = [](const std::optional<double>& top) { return top.has_value(); };
+    EXPECT_EQ(std::count_if(phase.barTops.begin(), phase.barTops.end(), shown), 1) << "the DC's bar alone";
 }
 
 Description plotOfPeak(int n, double peak)
@@ -213,7 +213,8 @@ TEST(SpectrumViews, PhaseLinesStandAtTheSameHeightsForEveryPeak)
     const double half = reference.layout.half();
     const double full = SpectrumViews::phaseReferenceHeight(reference);
     EXPECT_EQ(full, SpectrumViews::referenceHeight(reference, 40.0)) << "where the linear plot puts a whole peak";
-    for (const auto& [n, peak] : {std::pair{2, 2.5}, std::pair{2, 1.4}, std::pair{2, 0.3}, std::pair{1001, 1e6 + 0.5}}) {
+    const std::pair<int, double> spectra[] = {{2, 2.5}, {2, 1.4}, {2, 0.3}, {1001, 1e6 + 0.5}};
+    for (const auto& [n, peak] : spectra) {
         Spectrum::Parts parts{n, {}, {}};
         parts.magnitudes[static_cast<std::size_t>(n - 1)] = peak;
         parts.sums.re[static_cast<std::size_t>(n - 1)] = -static_cast<float>(peak);  // 180°
