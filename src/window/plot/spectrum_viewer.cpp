@@ -145,7 +145,8 @@ std::string SpectrumViewer::readoutAddition(const PlotDescription::Description& 
     if (spectrum_ == nullptr || spectrum_->plain() == nullptr) {
         return {};
     }
-    return SpectrumViews::readoutAddition(plot, bar, *spectrum_->plain(), window_, windowedSpectrum(), settings_);
+    return SpectrumViews::readoutAddition(plot, bar, view_, *spectrum_->plain(), window_, windowedSpectrum(),
+                                          settings_);
 }
 
 void SpectrumViewer::addTo(PlotOverlayScene& scene) const
