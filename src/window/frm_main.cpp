@@ -9,6 +9,7 @@
 #include <QScrollArea>
 
 #include "plot/plot_geometry.h"
+#include "window/help_entries.h"
 #include "window/plot/line_element.h"
 #include "window/message_box.h"
 #include "window/messages.h"
@@ -61,6 +62,7 @@ frmMain::frmMain(NumberText::NumberSettings settings, QString resultDirectory, Q
     setUpValueExport();
     setUpEquationMenu();
     setUpSignalFiles();
+    setUpHelp(this, c_, *plotReader_);
 
     placeRestored();
     load();

@@ -138,10 +138,13 @@ TEST_F(ValueExport, KeepsTheStandardEntriesAndAddsItsOwnBelowThem)
     menu->close();
 
     EXPECT_EQ(shown.mid(0, standard.size()), standard);
-    ASSERT_EQ(shown.size(), standard.size() + 3);
+    // Then a separator, the two entries, and below another separator the handbook's Help.
+    ASSERT_EQ(shown.size(), standard.size() + 5);
     EXPECT_TRUE(menu->actions()[standard.size()]->isSeparator());
     EXPECT_NE(menuEntry(menu, kCopy), nullptr);
     EXPECT_NE(menuEntry(menu, kSave), nullptr);
+    EXPECT_TRUE(menu->actions()[standard.size() + 3]->isSeparator());
+    EXPECT_EQ(menu->actions().back(), menuEntry(menu, QStringLiteral("Help")));
 }
 
 // Only a listing of the last analysis has values to export: not at start, not after ClearResponse

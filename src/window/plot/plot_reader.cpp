@@ -330,6 +330,12 @@ void PlotReader::refreshActions()
     saveImage_->setEnabled(drawn);
 }
 
+void PlotReader::appendMenuEntries(const std::function<void(QMenu& menu)>& add)
+{
+    menu_->addSeparator();
+    add(*menu_);
+}
+
 void PlotReader::showMenu(const QPoint& globalPosition)
 {
     refreshActions();

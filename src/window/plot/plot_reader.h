@@ -45,6 +45,8 @@ public:
     // The spectrum the views of Frequency Domain plots show more of (spectrum_viewer.h).
     void setKeptSpectrum(Analysis::KeptSpectrum* spectrum);
     SpectrumViewer* spectrumViewer() const { return views_; }
+    // Entries of the window's own at the end of the plot's context menu, after a separator.
+    void appendMenuEntries(const std::function<void(QMenu& menu)>& add);
 
     const std::optional<PlotDescription::Description>& description() const { return plot_; }
     std::optional<int> cursorBar() const { return cursor_; }
