@@ -134,7 +134,7 @@ Scene scene(const PlotDescription::Description& plot, View view, const Spectrum:
 }
 
 std::string readoutAddition(const PlotDescription::Description& plot, int index, const Spectrum::Parts& plain,
-                            Windows::Kind window, const Spectrum::Parts* windowed,
+                            WindowFunctions::WindowFunction function, const Spectrum::Parts* windowed,
                             const NumberText::NumberSettings& settings)
 {
     const int n = plain.noOfSample;
@@ -150,8 +150,8 @@ std::string readoutAddition(const PlotDescription::Description& plot, int index,
         text += "   phase undefined";
     }
     text += "   " + fixedText(Spectrum::decibels(plain.magnitudes[bin], peak), 2, settings) + " dB";
-    if (window != Windows::Kind::none) {
-        text += std::string("   ") + Windows::nameOf(window) + ": ";
+    if (function != WindowFunctions::WindowFunction::none) {
+        text += std::string("   ") + WindowFunctions::nameOf(function) + ": ";
         text += windowed != nullptr ? NumberText::formatFixed(windowed->magnitudes[bin], 2, settings)
                                     : std::string("undefined");
     }

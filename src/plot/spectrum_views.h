@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "analysis/spectrum.h"
-#include "analysis/windows.h"
+#include "analysis/window_functions.h"
 #include "numbers/number_text.h"
 #include "plot/plot_description.h"
 
@@ -45,7 +45,7 @@ Scene scene(const PlotDescription::Description& plot, View view, const Spectrum:
 // What the views know of bar index, to follow the plot's readout: "   phase = -90.0°   -6.02 dB",
 // then "   Hann: 4.12" with a window. Empty for a time plot or N = 0.
 std::string readoutAddition(const PlotDescription::Description& plot, int index, const Spectrum::Parts& plain,
-                            Windows::Kind window, const Spectrum::Parts* windowed,
+                            WindowFunctions::WindowFunction function, const Spectrum::Parts* windowed,
                             const NumberText::NumberSettings& settings);
 
 }  // namespace SpectrumViews

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "analysis/spectrum.h"
-#include "analysis/windows.h"
+#include "analysis/window_functions.h"
 #include "results/value_table.h"
 
 namespace SpectrumColumns {
@@ -11,7 +11,8 @@ namespace SpectrumColumns {
 // The spectrum's columns after F[k]: Re and Im (the transform's single-precision sums, exactly),
 // phase (deg) (empty where undefined) and, with a window, one named after it holding the windowed
 // magnitudes (empty throughout where the window leaves no spectrum).
-std::vector<ValueTable::Column> columns(const Spectrum::Parts& plain, Windows::Kind window = Windows::Kind::none,
+std::vector<ValueTable::Column> columns(const Spectrum::Parts& plain,
+                                        WindowFunctions::WindowFunction function = WindowFunctions::WindowFunction::none,
                                         const Spectrum::Parts* windowed = nullptr);
 
 }  // namespace SpectrumColumns

@@ -76,5 +76,5 @@ std::vector<ValueTable::Column> frmMain::moreColumns(ValueTable::Domain domain)
         return {};
     }
     SpectrumViewer& views = *plotReader_->spectrumViewer();
-    return SpectrumColumns::columns(*plain, views.window(), views.windowedSpectrum());
+    return SpectrumColumns::columns(*plain, views.windowFunction(), views.windowedSpectrum());
 }

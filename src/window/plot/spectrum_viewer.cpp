@@ -14,10 +14,11 @@
 namespace {
 
 using SpectrumViews::View;
-using Windows::Kind;
+using WindowFunctions::WindowFunction;
 
 constexpr View kViews[] = {View::magnitude, View::decibels, View::phase};
-constexpr Kind kWindows[] = {Kind::none, Kind::hann, Kind::hamming, Kind::blackman};
+constexpr WindowFunction kWindowFunctions[] = {WindowFunction::none, WindowFunction::hann, WindowFunction::hamming,
+                                               WindowFunction::blackman};
 
 }  // namespace
 
@@ -38,16 +39,17 @@ SpectrumViewer::SpectrumViewer(QMenu* menu, PlotSurface* surface, NumberText::Nu
             emit changed();
         });
     }
-    windowMenu_ = menu->addMenu(QStringLiteral("Compare with Window"));
-    windowMenu_->setObjectName(QStringLiteral("mnuPlotWindow"));
-    auto* windows = new QActionGroup(this);
-    for (std::size_t i = 0; i < windowEntries_.size(); ++i) {
-        const Kind kind = kWindows[i];
-        const QString name = QString::fromLatin1(Windows::nameOf(kind));
-        windowEntries_[i] = addChoice(windowMenu_, name, ("mnuPlotWindow" + name).toLatin1().constData(), i == 0);
-        windows->addAction(windowEntries_[i]);
-        connect(windowEntries_[i], &QAction::triggered, this, [this, kind] {
-            window_ = kind;
+    windowFunctionMenu_ = menu->addMenu(QStringLiteral("Compare with Window"));
+    windowFunctionMenu_->setObjectName(QStringLiteral("mnuPlotWindow"));
+    auto* windowFunctions = new QActionGroup(this);
+    for (std::size_t i = 0; i < windowFunctionEntries_.size(); ++i) {
+        const WindowFunction function = kWindowFunctions[i];
+        const QString name = QString::fromLatin1(WindowFunctions::nameOf(function));
+        windowFunctionEntries_[i] =
+            addChoice(windowFunctionMenu_, name, ("mnuPlotWindow" + name).toLatin1().constData(), i == 0);
+        windowFunctions->addAction(windowFunctionEntries_[i]);
+        connect(windowFunctionEntries_[i], &QAction::triggered, this, [this, function] {
+            windowFunction_ = function;
             emit changed();
         });
     }
@@ -65,7 +67,7 @@ QAction* SpectrumViewer::addChoice(QMenu* menu, const QString& text, const char*
 
 const Spectrum::Parts* SpectrumViewer::windowedSpectrum()
 {
-    return spectrum_ != nullptr ? spectrum_->windowed(window_) : nullptr;
+    return spectrum_ != nullptr ? spectrum_->windowed(windowFunction_) : nullptr;
 }
 
 void SpectrumViewer::refresh(const PlotDescription::Description* plot)
@@ -77,7 +79,7 @@ void SpectrumViewer::refresh(const PlotDescription::Description* plot)
     const bool spectrumPlot = plot != nullptr && plot->mode == PlotDescription::Mode::frequency &&
                               spectrum_ != nullptr && spectrum_->plain() != nullptr;
     for (QAction* entry : viewEntries_) entry->setEnabled(spectrumPlot);
-    windowMenu_->setEnabled(spectrumPlot);
+    windowFunctionMenu_->setEnabled(spectrumPlot);
     if (!spectrumPlot) {
         surface_->clearViewLines();
         return;
@@ -145,7 +147,8 @@ std::string SpectrumViewer::readoutAddition(const PlotDescription::Description& 
     if (spectrum_ == nullptr || spectrum_->plain() == nullptr) {
         return {};
     }
-    return SpectrumViews::readoutAddition(plot, bar, *spectrum_->plain(), window_, windowedSpectrum(), settings_);
+    return SpectrumViews::readoutAddition(plot, bar, *spectrum_->plain(), windowFunction_, windowedSpectrum(),
+                                          settings_);
 }
 
 void SpectrumViewer::addTo(PlotOverlayScene& scene) const

@@ -32,8 +32,8 @@ public:
     void setSpectrum(Analysis::KeptSpectrum* spectrum) { spectrum_ = spectrum; }
 
     SpectrumViews::View view() const { return view_; }
-    Windows::Kind window() const { return window_; }
-    // The spectrum of the chosen window, worked out when first asked for; nothing for none.
+    WindowFunctions::WindowFunction windowFunction() const { return windowFunction_; }
+    // The spectrum of the chosen window function, worked out when first asked for; nothing for none.
     const Spectrum::Parts* windowedSpectrum();
 
     // The plot now shown, or none: the entries' state and what the view shows follow it.
@@ -54,10 +54,10 @@ private:
     NumberText::NumberSettings settings_;
     Analysis::KeptSpectrum* spectrum_ = nullptr;
     SpectrumViews::View view_ = SpectrumViews::View::magnitude;
-    Windows::Kind window_ = Windows::Kind::none;
+    WindowFunctions::WindowFunction windowFunction_ = WindowFunctions::WindowFunction::none;
     std::array<QAction*, 3> viewEntries_{};
-    std::array<QAction*, 4> windowEntries_{};
-    QMenu* windowMenu_;
+    std::array<QAction*, 4> windowFunctionEntries_{};
+    QMenu* windowFunctionMenu_;
 
     std::vector<std::optional<double>> barTops_;  // twips; empty in the magnitude view
     std::vector<PlotOverlayScene::Guide> guides_;  // pixels

@@ -11,6 +11,7 @@ namespace {
 using PlotDescription::Description;
 using PlotDescription::Mode;
 using SpectrumViews::View;
+using WindowFunctions::WindowFunction;
 
 constexpr float kWidth = fixtures::kPlotWidth;
 constexpr float kHeight = fixtures::kPlotHeight;
@@ -95,7 +96,7 @@ TEST(SpectrumViews, AWindowOnTheSameScaleAndNothingOnTimePlots)
     const Description time = plotOf(parts, Mode::time);
     const SpectrumViews::Scene none = SpectrumViews::scene(time, View::decibels, parts, &windowed);
     EXPECT_TRUE(none.barTops.empty() && none.guides.empty() && none.windowLevels.empty());
-    EXPECT_EQ(SpectrumViews::readoutAddition(time, 2, parts, Windows::Kind::hann, &windowed, fixtures::english()), "");
+    EXPECT_EQ(SpectrumViews::readoutAddition(time, 2, parts, WindowFunction::hann, &windowed, fixtures::english()), "");
 
     // A peak of 0: every bar at the floor, no level lines, no phase.
     const Spectrum::Parts zeros{kN, {}, {}};
@@ -112,15 +113,15 @@ TEST(SpectrumViews, ReadoutAddsPhaseLevelAndTheWindowInTheRegionalSettings)
     const Description plot = plotOf(parts);
     const auto english = fixtures::english();
     EXPECT_EQ(PlotDescription::readout(plot, 2, english) +
-                  SpectrumViews::readoutAddition(plot, 2, parts, Windows::Kind::none, nullptr, english),
+                  SpectrumViews::readoutAddition(plot, 2, parts, WindowFunction::none, nullptr, english),
               "k = 2   F[2] = 5.00   f = 1 Hz   phase = -90.0\u00b0   -6.02 dB");
-    EXPECT_EQ(SpectrumViews::readoutAddition(plot, 10, parts, Windows::Kind::hann, &windowed, english),
+    EXPECT_EQ(SpectrumViews::readoutAddition(plot, 10, parts, WindowFunction::hann, &windowed, english),
               "   phase = -90.0\u00b0   -6.02 dB   Hann: 4.12");
-    EXPECT_EQ(SpectrumViews::readoutAddition(plot, 2, parts, Windows::Kind::hann, &windowed, fixtures::german()),
+    EXPECT_EQ(SpectrumViews::readoutAddition(plot, 2, parts, WindowFunction::hann, &windowed, fixtures::german()),
               "   phase = -90,0\u00b0   -6,02 dB   Hann: 4,12");
-    EXPECT_EQ(SpectrumViews::readoutAddition(plot, 3, parts, Windows::Kind::blackman, nullptr, english),
+    EXPECT_EQ(SpectrumViews::readoutAddition(plot, 3, parts, WindowFunction::blackman, nullptr, english),
               "   phase undefined   -120.00 dB   Blackman: undefined");
-    EXPECT_EQ(SpectrumViews::readoutAddition(plot, 1, parts, Windows::Kind::none, nullptr, english),
+    EXPECT_EQ(SpectrumViews::readoutAddition(plot, 1, parts, WindowFunction::none, nullptr, english),
               "   phase = 0.0\u00b0   0.00 dB");
 }
 
