@@ -299,7 +299,7 @@ void PlotReader::refreshAnalogue()
     }
     const double dpiX = surface_->logicalDpiX();
     const double dpiY = surface_->logicalDpiY();
-    const PlotOverlays::Polyline curve =
+    const std::vector<PlotOverlays::Polyline> curve =
         PlotOverlays::analogueSignal(*plot_, terms_, termCount_, pixelsToTwips(1.0, dpiX), &curveCache_);
     std::vector<QPolygonF> runs;
     runs.reserve(curve.size());
