@@ -15,6 +15,7 @@
 #include "window/plot/plot_painting.h"
 #include "window/plot/plot_reader.h"
 #include "window/plot/twips.h"
+#include "support/allocation_fixture.h"
 #include "support/window_fixture.h"
 
 namespace {
@@ -136,6 +137,42 @@ TEST_F(PlotReaderTest, OverlaysLeaveTheRetainedLinesAloneAndClearResponseRemoves
     // The choices last: the next plot shows them again.
     click(QStringLiteral("cmdTimeDomain"));
     EXPECT_FALSE(reader()->scene(false).analogue.empty());
+}
+
+// The analogue signal's values and points cannot be had: the plot is drawn without the curve, and
+// a message says so once a session. The choice stays; with memory again the curve is drawn.
+TEST_F(PlotReaderTest, ACurveWithoutMemoryIsLeftOutAndSaidOnce)
+{
+    type(QStringLiteral("txtMagnitude"), QStringLiteral("2"));
+    type(QStringLiteral("txtPeriod"), QStringLiteral("4"));
+    click(QStringLiteral("cmdAdd"));
+    type(QStringLiteral("txtNoOfSample"), QStringLiteral("1001"));
+    type(QStringLiteral("txtSamplingFrequency"), QStringLiteral("30"));
+    click(QStringLiteral("cmdTimeDomain"));
+    ASSERT_TRUE(messages_.empty());
+    const std::vector<PlotSurface::Line> plain = plotLines();
+    const QString leftOut = QStringLiteral(
+        "There was not enough memory to draw the analogue signal; the plot is shown without it.");
+    {
+        // The curve's points: about a thousand, 8 bytes a value and 16 a point.
+        const fixtures::FailingAllocations failing(4096);
+        entry("mnuPlotAnalogue")->setChecked(true);
+        ASSERT_GT(fixtures::FailingAllocations::failures(), 0);
+        EXPECT_TRUE(entry("mnuPlotAnalogue")->isChecked());
+        EXPECT_EQ(pixelsOf(plot()->grab().toImage(), PlotPainting::kAnalogueColour), 0);
+        entry("mnuPlotAnalogue")->setChecked(false);
+        entry("mnuPlotAnalogue")->setChecked(true);
+    }
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_EQ(messages_[0].text, leftOut);
+    EXPECT_TRUE(sameLines(plotLines(), plain));
+    const QImage without = plot()->grab().toImage();
+    EXPECT_GT(pixelsOf(without, Qt::black), 0) << "the bars are drawn";
+    EXPECT_TRUE(reader()->scene(false).analogue.empty());
+
+    click(QStringLiteral("cmdTimeDomain"));
+    EXPECT_GT(pixelsOf(plot()->grab().toImage(), PlotPainting::kAnalogueColour), 0);
+    EXPECT_EQ(messages_.size(), 1u);
 }
 
 TEST_F(PlotReaderTest, ImageEntriesNeedADrawnPlot)
