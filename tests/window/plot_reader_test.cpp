@@ -13,7 +13,7 @@
 #include <sys/resource.h>
 
 #include "window/plot/plot_painting.h"
-#include "window/plot/plot_reader.h"
+#include "window/plot/plot_state.h"
 #include "window/plot/twips.h"
 #include "support/allocation_fixture.h"
 #include "support/window_fixture.h"
@@ -23,13 +23,13 @@ namespace {
 class PlotReaderTest : public WindowTest {
 protected:
     PlotSurface* plot() const { return control<PlotSurface>(QStringLiteral("picResponse")); }
-    PlotReader* reader() const { return plot()->findChild<PlotReader*>(); }
+    PlotState* plotState() const { return plot()->findChild<PlotState*>(); }
     QAction* entry(const char* name) const { return control<QAction>(QLatin1String(name)); }
 
     // Where bar index stands on the plot, in the plot's pixels, halfway up its length.
     QPoint barPoint(int index) const
     {
-        const auto& layout = reader()->description()->layout;
+        const auto& layout = plotState()->description()->layout;
         const double x = twipsToPixels(layout.barX(index), plot()->logicalDpiX());
         const double y = twipsToPixels(layout.half() - 100, plot()->logicalDpiY());
         return plot()->contentsRect().topLeft() + QPointF(x, y).toPoint();
@@ -40,7 +40,7 @@ protected:
         choose(QLatin1String(sample));
         click(QLatin1String(command));
         ASSERT_TRUE(messages_.empty());
-        ASSERT_TRUE(reader()->description().has_value());
+        ASSERT_TRUE(plotState()->description().has_value());
     }
 
     QString saveImage(const QString& name)
@@ -89,7 +89,7 @@ TEST_F(PlotReaderTest, KeyboardCursorWalksAndIsSpoken)
                                             {Qt::Key_PageDown, 19}, {Qt::Key_PageUp, 9}, {Qt::Key_Home, 0}};
     for (const auto& [key, bar] : walk) {
         QTest::keyClick(plot(), key);
-        EXPECT_EQ(reader()->cursorBar(), bar);
+        EXPECT_EQ(plotState()->readout()->cursorBar(), bar);
         const QString expected =
             QStringLiteral("n = %1   x[%1] = 4.00   t = %2 s").arg(bar).arg(QString::number(bar / 5.0));
         EXPECT_EQ(plot()->accessibleDescription(), expected);
@@ -102,7 +102,7 @@ TEST_F(PlotReaderTest, KeyboardCursorWalksAndIsSpoken)
     QTest::keyClick(plot(), Qt::Key_Home);
     QTest::keyClick(plot(), Qt::Key_PageDown);
     QTest::keyClick(plot(), Qt::Key_PageDown);
-    EXPECT_EQ(reader()->cursorBar(), 20);
+    EXPECT_EQ(plotState()->readout()->cursorBar(), 20);
     EXPECT_EQ(plot()->accessibleDescription(),
               QString::fromUtf8("k = 20   F[20] = 80.00   f = 5 Hz   repeats F[0] (every 20 bins = fs)   "
                                 "phase = 0.0\u00b0   0.00 dB"));
@@ -111,7 +111,7 @@ TEST_F(PlotReaderTest, KeyboardCursorWalksAndIsSpoken)
 TEST_F(PlotReaderTest, OverlaysLeaveTheRetainedLinesAloneAndClearResponseRemovesThem)
 {
     sampleThen("mnuSample3", "cmdTimeDomain");
-    const std::vector<PlotSurface::Line> plain = plotLines();
+    const std::vector<PlotLine> plain = plotLines();
     EXPECT_EQ(pixelsOf(plot()->grab().toImage(), PlotPainting::kAnalogueColour), 0);
     entry("mnuPlotAnalogue")->setChecked(true);
     entry("mnuPlotMarks")->setChecked(true);
@@ -122,21 +122,21 @@ TEST_F(PlotReaderTest, OverlaysLeaveTheRetainedLinesAloneAndClearResponseRemoves
     EXPECT_GT(pixelsOf(plot()->grab().toImage(), PlotPainting::kAnalogueColour), 0);
 
     click(QStringLiteral("cmdFrequencyDomain"));
-    EXPECT_FALSE(reader()->scene(false).marks.empty());
-    EXPECT_TRUE(reader()->scene(false).analogue.empty());
+    EXPECT_FALSE(plot()->scene().marks.empty());
+    EXPECT_TRUE(plot()->scene().analogue.empty());
     QTest::mouseMove(plot(), barPoint(10));
     QTRY_VERIFY(QToolTip::isVisible());
 
     choose(QStringLiteral("mnuClearResponse"));
-    EXPECT_FALSE(reader()->description().has_value());
-    const PlotOverlayScene left = reader()->scene(true);
+    EXPECT_FALSE(plotState()->description().has_value());
+    const PlotScene& left = plot()->scene();
     EXPECT_TRUE(left.marks.empty() && left.analogue.empty() && left.highlights.empty());
     EXPECT_FALSE(QToolTip::isVisible());
     const QImage cleared = plot()->grab().toImage();
     EXPECT_EQ(pixelsOf(cleared, PlotPainting::kMarkColour) + pixelsOf(cleared, PlotPainting::kHighlightColour), 0);
     // The choices last: the next plot shows them again.
     click(QStringLiteral("cmdTimeDomain"));
-    EXPECT_FALSE(reader()->scene(false).analogue.empty());
+    EXPECT_FALSE(plot()->scene().analogue.empty());
 }
 
 // The analogue signal's values and points cannot be had: the plot is drawn without the curve, and
@@ -150,7 +150,7 @@ TEST_F(PlotReaderTest, ACurveWithoutMemoryIsLeftOutAndSaidOnce)
     type(QStringLiteral("txtSamplingFrequency"), QStringLiteral("30"));
     click(QStringLiteral("cmdTimeDomain"));
     ASSERT_TRUE(messages_.empty());
-    const std::vector<PlotSurface::Line> plain = plotLines();
+    const std::vector<PlotLine> plain = plotLines();
     const QString leftOut = QStringLiteral(
         "There was not enough memory to draw the analogue signal; the plot is shown without it.");
     {
@@ -168,7 +168,7 @@ TEST_F(PlotReaderTest, ACurveWithoutMemoryIsLeftOutAndSaidOnce)
     EXPECT_TRUE(sameLines(plotLines(), plain));
     const QImage without = plot()->grab().toImage();
     EXPECT_GT(pixelsOf(without, Qt::black), 0) << "the bars are drawn";
-    EXPECT_TRUE(reader()->scene(false).analogue.empty());
+    EXPECT_TRUE(plot()->scene().analogue.empty());
 
     click(QStringLiteral("cmdTimeDomain"));
     EXPECT_GT(pixelsOf(plot()->grab().toImage(), PlotPainting::kAnalogueColour), 0);
@@ -211,7 +211,7 @@ TEST_F(PlotReaderTest, ImageEntriesNeedADrawnPlot)
         EXPECT_FALSE(entry("mnuPlotSaveImage")->isEnabled()) << c.command;
         plot()->setFocus();
         QTest::keyClick(plot(), Qt::Key_Right);
-        EXPECT_FALSE(reader()->cursorBar().has_value()) << c.command << ": no cursor on a plot that shows nothing";
+        EXPECT_FALSE(plotState()->readout()->cursorBar().has_value()) << c.command << ": no cursor on a plot that shows nothing";
         EXPECT_TRUE(plot()->accessibleDescription().isEmpty()) << c.command;
     }
 }
@@ -231,8 +231,8 @@ TEST_F(PlotReaderTest, SavedPngIsTwiceThePlotWithTheBarsDark)
     EXPECT_EQ(image.pixelColor(image.width() / 2, 20), QColor(Qt::white));
     const QPoint inner = plot()->contentsRect().topLeft();
     for (int bar : {6, 594, 606}) {
-        const double x = inner.x() + twipsToPixels(reader()->description()->layout.barX(bar), plot()->logicalDpiX());
-        const double y = inner.y() + twipsToPixels(reader()->description()->layout.half() - 200, plot()->logicalDpiY());
+        const double x = inner.x() + twipsToPixels(plotState()->description()->layout.barX(bar), plot()->logicalDpiX());
+        const double y = inner.y() + twipsToPixels(plotState()->description()->layout.half() - 200, plot()->logicalDpiY());
         EXPECT_LT(qGray(image.pixel(static_cast<int>(2 * x), static_cast<int>(2 * y))), 80) << bar;
     }
 

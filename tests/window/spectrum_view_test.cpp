@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "window/plot/plot_painting.h"
-#include "window/plot/plot_reader.h"
+#include "window/plot/plot_state.h"
 #include "support/window_fixture.h"
 
 namespace {
@@ -17,7 +17,7 @@ namespace {
 class SpectrumViewTest : public WindowTest {
 protected:
     PlotSurface* plot() const { return control<PlotSurface>(QStringLiteral("picResponse")); }
-    PlotReader* reader() const { return plot()->findChild<PlotReader*>(); }
+    PlotState* plotState() const { return plot()->findChild<PlotState*>(); }
     QAction* entry(const char* name) const { return control<QAction>(QLatin1String(name)); }
 
     // Sample2 (1 + 2COS(2πn/4) + 1SIN(2πn/8), N = 10, fs = 5) and a command.
@@ -25,7 +25,7 @@ protected:
     {
         choose(QStringLiteral("mnuSample2"));
         click(QLatin1String(command));
-        ASSERT_TRUE(reader()->description().has_value());
+        ASSERT_TRUE(plotState()->description().has_value());
     }
     // What the keyboard cursor on bar reads out.
     QString spoken(int bar)
@@ -34,6 +34,11 @@ protected:
         QTest::keyClick(plot(), Qt::Key_Home);
         for (int i = 0; i < bar; ++i) QTest::keyClick(plot(), Qt::Key_Right);
         return plot()->accessibleDescription();
+    }
+    // The window function's marks as the plot paints them.
+    std::vector<QLineF> windowMarks() const
+    {
+        return PlotPainting::windowShapes(plot()->scene().view.window, plot()->mapping()).marks;
     }
     int windowPixels() const { return pixelsOf(plot()->grab().toImage(), PlotPainting::kWindowColour); }
 };
@@ -91,33 +96,33 @@ TEST_F(SpectrumViewTest, EntriesStartAtMagnitudeAndNoneAndActOnSpectraOnly)
 TEST_F(SpectrumViewTest, EachViewShowsItsBarsOverTheDrawnLinesWhichStayAsDrawn)
 {
     sample2Then("cmdFrequencyDomain");
-    const std::vector<PlotSurface::Line> drawn = plotLines();
+    const std::vector<PlotLine> drawn = plotLines();
     EXPECT_TRUE(sameLines(plot()->shownLines(), drawn));
-    const float axis = static_cast<float>(reader()->description()->layout.half());
+    const float axis = static_cast<float>(plotState()->description()->layout.half());
 
     entry("mnuPlotPhase")->trigger();
     EXPECT_TRUE(sameLines(plotLines(), drawn)) << "the drawn lines are kept";
-    const std::vector<PlotSurface::Line>& phase = plot()->shownLines();
+    const std::vector<PlotLine>& phase = plot()->shownLines();
     ASSERT_EQ(phase.size(), drawn.size()) << "every bin of Sample2 has a phase";
     EXPECT_GT(phase[1].y2, axis) << "k = 1 at -80.9° points down (y grows downwards)";
     EXPECT_LT(phase[9].y2, axis) << "its mirror at +80.9° up";
-    EXPECT_FALSE(reader()->scene(false).guides.empty());
+    EXPECT_FALSE(plot()->scene().view.guides.empty());
 
     entry("mnuPlotDecibels")->trigger();
-    const std::vector<PlotSurface::Line>& decibels = plot()->shownLines();
+    const std::vector<PlotLine>& decibels = plot()->shownLines();
     ASSERT_EQ(decibels.size(), drawn.size());
     EXPECT_FLOAT_EQ(decibels[0].y2, drawn[0].y2) << "0 dB where the linear plot has its peak";
     for (std::size_t j = 1; j < decibels.size(); ++j) {
         EXPECT_LE(decibels[j].y2, drawn[j].y2) << "a bar below the peak stands taller in dB, bar " << j;
         EXPECT_LE(decibels[j].y2, axis);
     }
-    EXPECT_EQ(reader()->scene(false).guides.size(), 6u);
+    EXPECT_EQ(plot()->scene().view.guides.size(), 6u);
 
     // The hover highlight follows the view's bar.
     QTest::mouseMove(plot(), plot()->contentsRect().topLeft() +
                                  QPoint(qRound(decibels[3].x1 * plot()->logicalDpiX() / 1440.0),
                                         qRound(axis * plot()->logicalDpiY() / 1440.0) - 3));
-    const auto highlights = reader()->scene(true).highlights;
+    const auto highlights = plot()->scene().highlights;
     ASSERT_EQ(highlights.size(), 1u);
     EXPECT_FLOAT_EQ(highlights[0].y2, decibels[3].y2);
 
@@ -128,7 +133,7 @@ TEST_F(SpectrumViewTest, EachViewShowsItsBarsOverTheDrawnLinesWhichStayAsDrawn)
     EXPECT_FALSE(sameLines(plot()->shownLines(), plotLines()));
     choose(QStringLiteral("mnuClearResponse"));
     EXPECT_TRUE(plot()->shownLines().empty());
-    EXPECT_TRUE(reader()->scene(false).guides.empty());
+    EXPECT_TRUE(plot()->scene().view.guides.empty());
 }
 
 TEST_F(SpectrumViewTest, TheWindowsOutlineIsDrawnInItsOwnColourAndInTheImage)
@@ -138,7 +143,7 @@ TEST_F(SpectrumViewTest, TheWindowsOutlineIsDrawnInItsOwnColourAndInTheImage)
     for (const char* view : kViewEntries) {
         entry(view)->trigger();
         entry("mnuPlotWindowHann")->trigger();
-        EXPECT_EQ(reader()->scene(false).windowMarks.size(), plotLines().size()) << view;
+        EXPECT_EQ(windowMarks().size(), plotLines().size()) << view;
         EXPECT_GT(windowPixels(), 0) << view;
         entry("mnuPlotWindowNone")->trigger();
         EXPECT_EQ(windowPixels(), 0) << view;
@@ -228,12 +233,12 @@ TEST_P(SpectrumViewEdge, EveryViewDrawsInsideThePlotAndReadsOut)
         for (const char* view : kViewEntries) {
             entry(view)->trigger();
             const double height = plot()->innerHeight();
-            for (const PlotSurface::Line& line : plot()->shownLines()) {
+            for (const PlotLine& line : plot()->shownLines()) {
                 EXPECT_TRUE(std::isfinite(line.y2)) << c.what << " " << view;
                 EXPECT_GE(line.y2, 0.0) << c.what << " " << view;
                 EXPECT_LE(line.y2, height) << c.what << " " << view;
             }
-            for (const QLineF& mark : reader()->scene(false).windowMarks) {
+            for (const QLineF& mark : windowMarks()) {
                 EXPECT_TRUE(std::isfinite(mark.y1())) << c.what << " " << view;
             }
             plot()->grab();
