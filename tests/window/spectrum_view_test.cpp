@@ -1,5 +1,5 @@
 // The plot's spectrum views on the real window: the entries and their state, the bars and level
-// lines each view shows, the window's outline, the readout, the value export's further columns,
+// lines each view shows, the window function's outline, the readout, the value export's further columns,
 // and the result file, which no view changes.
 #include <QApplication>
 #include <QClipboard>
@@ -8,38 +8,14 @@
 #include <QToolTip>
 #include <cmath>
 
-#include "window/plot/plot_painting.h"
-#include "window/plot/plot_state.h"
-#include "support/window_fixture.h"
+#include "support/plot_window_fixture.h"
 
 namespace {
 
-class SpectrumViewTest : public WindowTest {
+class SpectrumViewTest : public PlotWindowTest {
 protected:
-    PlotSurface* plot() const { return control<PlotSurface>(QStringLiteral("picResponse")); }
-    PlotState* plotState() const { return plot()->findChild<PlotState*>(); }
-    QAction* entry(const char* name) const { return control<QAction>(QLatin1String(name)); }
-
     // Sample2 (1 + 2COS(2πn/4) + 1SIN(2πn/8), N = 10, fs = 5) and a command.
-    void sample2Then(const char* command)
-    {
-        choose(QStringLiteral("mnuSample2"));
-        click(QLatin1String(command));
-        ASSERT_TRUE(plotState()->description().has_value());
-    }
-    // What the keyboard cursor on bar reads out.
-    QString spoken(int bar)
-    {
-        plot()->setFocus();
-        QTest::keyClick(plot(), Qt::Key_Home);
-        for (int i = 0; i < bar; ++i) QTest::keyClick(plot(), Qt::Key_Right);
-        return plot()->accessibleDescription();
-    }
-    // The window function's marks as the plot paints them.
-    std::vector<QLineF> windowMarks() const
-    {
-        return PlotPainting::windowShapes(plot()->scene().view.window, plot()->mapping()).marks;
-    }
+    void sample2Then(const char* command) { sampleThen("mnuSample2", command); }
     int windowPixels() const { return pixelsOf(plot()->grab().toImage(), PlotPainting::kWindowColour); }
 };
 
