@@ -28,8 +28,8 @@ QAction* addPlotMenuChoice(QMenu* menu, const QString& text, const char* objectN
     return entry;
 }
 
-PlotMenu::PlotMenu(PlotSurface* surface, Hooks hooks, std::function<QPoint()> menuPlace)
-    : QObject(surface),
+PlotMenu::PlotMenu(PlotSurface* surface, Hooks hooks, std::function<QPoint()> menuPlace, QObject* parent)
+    : QObject(parent),
       surface_(surface),
       hooks_(std::move(hooks)),
       menuPlace_(std::move(menuPlace)),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 #include <QString>
 #include <functional>
 
@@ -32,7 +33,7 @@ public:
     };
 
     // menuPlace gives where a menu opened from the keyboard stands, in the surface's pixels.
-    PlotMenu(PlotSurface* surface, Hooks hooks, std::function<QPoint()> menuPlace);
+    PlotMenu(PlotSurface* surface, Hooks hooks, std::function<QPoint()> menuPlace, QObject* parent);
 
     QMenu* menu() const { return menu_; }
     // An entry at the end of the menu.

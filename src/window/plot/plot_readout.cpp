@@ -15,8 +15,8 @@ constexpr int kTimePageBars = 10;
 
 }  // namespace
 
-PlotReadout::PlotReadout(PlotSurface* surface, const Subject& subject)
-    : QObject(surface), surface_(surface), subject_(subject)
+PlotReadout::PlotReadout(PlotSurface* surface, const Subject& subject, QObject* parent)
+    : QObject(parent), surface_(surface), subject_(subject)
 {
     surface_->setMouseTracking(true);
     surface_->installEventFilter(this);

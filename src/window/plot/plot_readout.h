@@ -26,7 +26,7 @@ public:
         virtual std::string readoutText(int bar) const = 0;
     };
 
-    PlotReadout(PlotSurface* surface, const Subject& subject);
+    PlotReadout(PlotSurface* surface, const Subject& subject, QObject* parent);
 
     // No bar read out: the plot shows something else, or nothing.
     void forget();

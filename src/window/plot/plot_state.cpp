@@ -19,8 +19,8 @@ PlotState::PlotState(PlotSurface* surface, NumberText::NumberSettings settings, 
       surface_(surface),
       settings_(std::move(settings)),
       warn_(hooks.warn),
-      readout_(new PlotReadout(surface, *this)),
-      menu_(new PlotMenu(surface, std::move(hooks), [this] { return readout_->menuPlace(); })),
+      readout_(new PlotReadout(surface, *this, this)),
+      menu_(new PlotMenu(surface, std::move(hooks), [this] { return readout_->menuPlace(); }, this)),
       views_(new SpectrumViewer(menu_->menu(), menu_->viewsPlace(), settings_, this))
 {
     connect(menu_->showMarks(), &QAction::toggled, this, &PlotState::showMarks);
