@@ -46,9 +46,9 @@ protected:
     }
 
     // The window function's marks as the plot paints them.
-    std::vector<QLineF> windowMarks() const
+    std::vector<QLineF> windowFunctionMarks() const
     {
-        return PlotPainting::windowShapes(plot()->scene().view.window, plot()->mapping()).marks;
+        return PlotPainting::windowFunctionShapes(plot()->scene().view.windowFunction, plot()->mapping()).marks;
     }
 
     // "Save Image As…" answered with name in the test's folder; the path it was given.

@@ -16,12 +16,12 @@ class SpectrumViewTest : public PlotWindowTest {
 protected:
     // Sample2 (1 + 2COS(2πn/4) + 1SIN(2πn/8), N = 10, fs = 5) and a command.
     void sample2Then(const char* command) { sampleThen("mnuSample2", command); }
-    int windowPixels() const { return pixelsOf(plot()->grab().toImage(), PlotPainting::kWindowColour); }
+    int windowFunctionPixels() const { return pixelsOf(plot()->grab().toImage(), PlotPainting::kWindowFunctionColour); }
 };
 
 const char* const kViewEntries[] = {"mnuPlotMagnitude", "mnuPlotDecibels", "mnuPlotPhase"};
-const char* const kWindowEntries[] = {"mnuPlotWindowNone", "mnuPlotWindowHann", "mnuPlotWindowHamming",
-                                      "mnuPlotWindowBlackman"};
+const char* const kWindowFunctionEntries[] = {"mnuPlotWindowNone", "mnuPlotWindowHann", "mnuPlotWindowHamming",
+                                              "mnuPlotWindowBlackman"};
 
 TEST_F(SpectrumViewTest, EntriesStartAtMagnitudeAndNoneAndActOnSpectraOnly)
 {
@@ -43,8 +43,8 @@ TEST_F(SpectrumViewTest, EntriesStartAtMagnitudeAndNoneAndActOnSpectraOnly)
         EXPECT_TRUE(entry(kViewEntries[i])->isCheckable());
         EXPECT_EQ(entry(kViewEntries[i])->isChecked(), checkedAtStart[i]) << kViewEntries[i];
     }
-    for (const char* name : kWindowEntries) {
-        EXPECT_EQ(entry(name)->isChecked(), name == kWindowEntries[0]) << name;
+    for (const char* name : kWindowFunctionEntries) {
+        EXPECT_EQ(entry(name)->isChecked(), name == kWindowFunctionEntries[0]) << name;
     }
 
     sample2Then("cmdTimeDomain");
@@ -112,21 +112,21 @@ TEST_F(SpectrumViewTest, EachViewShowsItsBarsOverTheDrawnLinesWhichStayAsDrawn)
     EXPECT_TRUE(plot()->scene().view.guides.empty());
 }
 
-TEST_F(SpectrumViewTest, TheWindowsOutlineIsDrawnInItsOwnColourAndInTheImage)
+TEST_F(SpectrumViewTest, TheWindowFunctionsOutlineIsDrawnInItsOwnColourAndInTheImage)
 {
     sample2Then("cmdFrequencyDomain");
-    EXPECT_EQ(windowPixels(), 0);
+    EXPECT_EQ(windowFunctionPixels(), 0);
     for (const char* view : kViewEntries) {
         entry(view)->trigger();
         entry("mnuPlotWindowHann")->trigger();
-        EXPECT_EQ(windowMarks().size(), plotLines().size()) << view;
-        EXPECT_GT(windowPixels(), 0) << view;
+        EXPECT_EQ(windowFunctionMarks().size(), plotLines().size()) << view;
+        EXPECT_GT(windowFunctionPixels(), 0) << view;
         entry("mnuPlotWindowNone")->trigger();
-        EXPECT_EQ(windowPixels(), 0) << view;
+        EXPECT_EQ(windowFunctionPixels(), 0) << view;
     }
     entry("mnuPlotWindowHamming")->trigger();
     entry("mnuPlotCopyImage")->trigger();
-    EXPECT_GT(pixelsOf(QApplication::clipboard()->image(), PlotPainting::kWindowColour), 0);
+    EXPECT_GT(pixelsOf(QApplication::clipboard()->image(), PlotPainting::kWindowFunctionColour), 0);
 }
 
 TEST_F(SpectrumViewTest, TheReadoutAddsPhaseLevelAndWindowInEveryView)
@@ -145,7 +145,7 @@ TEST_F(SpectrumViewTest, TheReadoutAddsPhaseLevelAndWindowInEveryView)
     EXPECT_EQ(spoken(1), QStringLiteral("n = 1   x[1] = 3.06   t = 0.2 s"));
 }
 
-TEST_F(SpectrumViewTest, TheSpectrumsValuesGainTheWindowsColumnAndTheResultFileStaysTheSame)
+TEST_F(SpectrumViewTest, TheSpectrumsValuesGainTheWindowFunctionsColumnAndTheResultFileStaysTheSame)
 {
     sample2Then("cmdFrequencyDomain");
     const std::optional<QByteArray> plain = resultFile();
@@ -214,7 +214,7 @@ TEST_P(SpectrumViewEdge, EveryViewDrawsInsideThePlotAndReadsOut)
                 EXPECT_GE(line.y2, 0.0) << c.what << " " << view;
                 EXPECT_LE(line.y2, height) << c.what << " " << view;
             }
-            for (const QLineF& mark : windowMarks()) {
+            for (const QLineF& mark : windowFunctionMarks()) {
                 EXPECT_TRUE(std::isfinite(mark.y1())) << c.what << " " << view;
             }
             plot()->grab();

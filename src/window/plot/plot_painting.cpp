@@ -98,7 +98,7 @@ void paintOverlays(QPainter& painter, const PlotScene& scene, const Canvas& canv
     if (withHighlights) {
         paintBars(painter, scene.highlights, canvas, kHighlightColour);
     }
-    paintWindowLevels(painter, scene.view.window, canvas);
+    paintWindowFunction(painter, scene.view.windowFunction, canvas);
 }
 
 }  // namespace PlotPainting

@@ -21,7 +21,7 @@ inline const QColor kHighlightColour{0xd8, 0x4a, 0x00};
 inline const QColor kAnalogueColour{0x1f, 0x5f, 0xc8};
 inline const QColor kMarkColour{0x80, 0x80, 0x80};
 inline const QColor kGuideColour{0xa0, 0xa0, 0xa0};
-inline const QColor kWindowColour{0x00, 0x9e, 0x49};
+inline const QColor kWindowFunctionColour{0x00, 0x9e, 0x49};
 
 // Where the plot is painted: the mapping of its twips, the inner area's size in logical pixels,
 // the font of the captions, and the device's ratio of device to logical pixels.
@@ -54,12 +54,12 @@ void paintMarks(QPainter& painter, const std::vector<PlotScene::Mark>& marks, co
 void paintGuides(QPainter& painter, const std::vector<PlotScene::Guide>& guides, const Canvas& canvas);
 // A window function's levels as drawn: a mark at each bar that has a level and reaches into the
 // plot, and the outline that joins them.
-struct WindowShapes {
+struct WindowFunctionShapes {
     std::vector<QLineF> marks;
     std::vector<QPolygonF> outline;
 };
-WindowShapes windowShapes(const PlotScene::WindowLevels& levels, const PlotMapping& mapping);
-void paintWindowLevels(QPainter& painter, const PlotScene::WindowLevels& levels, const Canvas& canvas);
+WindowFunctionShapes windowFunctionShapes(const PlotScene::WindowFunctionLevels& levels, const PlotMapping& mapping);
+void paintWindowFunction(QPainter& painter, const PlotScene::WindowFunctionLevels& levels, const Canvas& canvas);
 
 // Everything of the scene but a view's bars, which take the drawn bars' place: level lines,
 // marks, the analogue signal, the highlighted bars (when asked for) and the window function's

@@ -28,7 +28,7 @@ struct PlotScene {
     };
     // A window function's spectrum on the plot's scale: a short level mark at each bar that has a
     // level, joined into an outline where the levels run smoothly.
-    struct WindowLevels {
+    struct WindowFunctionLevels {
         std::vector<std::optional<PlotOverlays::Point>> atBars;  // none where there is no mark
         double halfWidth = 0.0;                                  // of a mark, each way
         bool joined = false;
@@ -37,7 +37,7 @@ struct PlotScene {
     struct SpectrumView {
         std::optional<std::vector<PlotLine>> bars;  // in place of the drawn ones
         std::vector<Guide> guides;
-        WindowLevels window;
+        WindowFunctionLevels windowFunction;
     };
 
     SpectrumView view;

@@ -39,11 +39,11 @@ void paintGuides(QPainter& painter, const std::vector<PlotScene::Guide>& guides,
     painter.restore();
 }
 
-WindowShapes windowShapes(const PlotScene::WindowLevels& levels, const PlotMapping& mapping)
+WindowFunctionShapes windowFunctionShapes(const PlotScene::WindowFunctionLevels& levels, const PlotMapping& mapping)
 {
     // At least a pixel and a half wide, so that a mark shows where the bars stand close together.
     const double halfWidth = std::max(0.75, mapping.width(levels.halfWidth));
-    WindowShapes shapes;
+    WindowFunctionShapes shapes;
     QPolygonF run;
     const auto endRun = [&] {
         if (run.size() > 1) shapes.outline.push_back(run);
@@ -63,14 +63,14 @@ WindowShapes windowShapes(const PlotScene::WindowLevels& levels, const PlotMappi
     return shapes;
 }
 
-void paintWindowLevels(QPainter& painter, const PlotScene::WindowLevels& levels, const Canvas& canvas)
+void paintWindowFunction(QPainter& painter, const PlotScene::WindowFunctionLevels& levels, const Canvas& canvas)
 {
-    const WindowShapes shapes = windowShapes(levels, canvas.mapping);
+    const WindowFunctionShapes shapes = windowFunctionShapes(levels, canvas.mapping);
     if (shapes.marks.empty()) {
         return;
     }
     painter.save();
-    QPen pen(kWindowColour, 1.0, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin);
+    QPen pen(kWindowFunctionColour, 1.0, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin);
     pen.setCosmetic(true);
     painter.setPen(pen);
     for (const QPolygonF& polyline : shapes.outline) {

@@ -44,9 +44,10 @@ std::vector<PlotScene::Guide> guides(const std::vector<SpectrumViews::Guide>& le
 }
 
 // The window function's level at each drawn bar that has one.
-PlotScene::WindowLevels windowLevels(const SpectrumViews::Scene& scene, const Draw::BarLayout& layout, View view)
+PlotScene::WindowFunctionLevels windowFunctionLevels(const SpectrumViews::Scene& scene, const Draw::BarLayout& layout,
+                                                     View view)
 {
-    PlotScene::WindowLevels levels;
+    PlotScene::WindowFunctionLevels levels;
     levels.halfWidth = scene.windowHalfWidth;
     // Magnitudes and levels are joined into an outline; phases, which jump by whole turns, are not.
     levels.joined = view != View::phase;
@@ -125,7 +126,7 @@ PlotScene::SpectrumView SpectrumViewer::refresh(const PlotDescription::Descripti
         shown.bars = viewBars(barTops_, plot->layout);
     }
     shown.guides = guides(scene.guides);
-    shown.window = windowLevels(scene, plot->layout, view_);
+    shown.windowFunction = windowFunctionLevels(scene, plot->layout, view_);
     return shown;
 }
 
