@@ -77,4 +77,29 @@ TEST_F(PlotOverlaysTest, ACurveWithoutMemoryIsLeftOutAndSaidOnce)
     EXPECT_EQ(messages_.size(), 1u);
 }
 
+// A paint whose scratch for the overlays cannot be had (the window function's thousand-odd marks)
+// shows the bars alone; the next paint with memory shows the overlays again.
+TEST_F(PlotOverlaysTest, APaintWithoutMemoryForTheOverlaysShowsTheBars)
+{
+    type(QStringLiteral("txtMagnitude"), QStringLiteral("2"));
+    type(QStringLiteral("txtPeriod"), QStringLiteral("4"));
+    click(QStringLiteral("cmdAdd"));
+    type(QStringLiteral("txtNoOfSample"), QStringLiteral("1001"));
+    type(QStringLiteral("txtSamplingFrequency"), QStringLiteral("30"));
+    click(QStringLiteral("cmdFrequencyDomain"));
+    entry("mnuPlotWindowHann")->trigger();
+    ASSERT_TRUE(messages_.empty());
+    QImage starved;
+    {
+        const fixtures::FailingAllocations failing(4096);
+        starved = plot()->grab().toImage();
+        EXPECT_GT(fixtures::FailingAllocations::failures(), 0);
+    }
+    EXPECT_GT(pixelsOf(starved, Qt::black), 0) << "the bars are drawn";
+    EXPECT_EQ(pixelsOf(starved, PlotPainting::kWindowFunctionColour), 0);
+    EXPECT_GT(pixelsOf(plot()->grab().toImage(), PlotPainting::kWindowFunctionColour), 0);
+    EXPECT_TRUE(messages_.empty());
+    entry("mnuPlotWindowNone")->trigger();
+}
+
 }  // namespace
