@@ -8,7 +8,20 @@
 
 namespace {
 
-using PlotOverlaysTest = PlotWindowTest;
+class PlotOverlaysTest : public PlotWindowTest {
+protected:
+    // 2COS(2πn/4) over 1001 samples at fs = 30, its bars about a pixel apart, and a command: some
+    // eight hundred bars in view.
+    void wideCosineThen(const char* command)
+    {
+        type(QStringLiteral("txtMagnitude"), QStringLiteral("2"));
+        type(QStringLiteral("txtPeriod"), QStringLiteral("4"));
+        click(QStringLiteral("cmdAdd"));
+        type(QStringLiteral("txtNoOfSample"), QStringLiteral("1001"));
+        type(QStringLiteral("txtSamplingFrequency"), QStringLiteral("30"));
+        click(QLatin1String(command));
+    }
+};
 
 TEST_F(PlotOverlaysTest, OverlaysLeaveTheRetainedLinesAloneAndClearResponseRemovesThem)
 {
@@ -45,12 +58,7 @@ TEST_F(PlotOverlaysTest, OverlaysLeaveTheRetainedLinesAloneAndClearResponseRemov
 // a message says so once a session. The choice stays; with memory again the curve is drawn.
 TEST_F(PlotOverlaysTest, ACurveWithoutMemoryIsLeftOutAndSaidOnce)
 {
-    type(QStringLiteral("txtMagnitude"), QStringLiteral("2"));
-    type(QStringLiteral("txtPeriod"), QStringLiteral("4"));
-    click(QStringLiteral("cmdAdd"));
-    type(QStringLiteral("txtNoOfSample"), QStringLiteral("1001"));
-    type(QStringLiteral("txtSamplingFrequency"), QStringLiteral("30"));
-    click(QStringLiteral("cmdTimeDomain"));
+    wideCosineThen("cmdTimeDomain");
     ASSERT_TRUE(messages_.empty());
     const std::vector<PlotLine> plain = plotLines();
     const QString leftOut = QStringLiteral(
@@ -81,12 +89,7 @@ TEST_F(PlotOverlaysTest, ACurveWithoutMemoryIsLeftOutAndSaidOnce)
 // shows the bars alone; the next paint with memory shows the overlays again.
 TEST_F(PlotOverlaysTest, APaintWithoutMemoryForTheOverlaysShowsTheBars)
 {
-    type(QStringLiteral("txtMagnitude"), QStringLiteral("2"));
-    type(QStringLiteral("txtPeriod"), QStringLiteral("4"));
-    click(QStringLiteral("cmdAdd"));
-    type(QStringLiteral("txtNoOfSample"), QStringLiteral("1001"));
-    type(QStringLiteral("txtSamplingFrequency"), QStringLiteral("30"));
-    click(QStringLiteral("cmdFrequencyDomain"));
+    wideCosineThen("cmdFrequencyDomain");
     entry("mnuPlotWindowHann")->trigger();
     ASSERT_TRUE(messages_.empty());
     QImage starved;
