@@ -146,6 +146,6 @@ std::string SpectrumViewer::readoutAddition(const PlotDescription::Description& 
     if (spectrum_ == nullptr || spectrum_->plain() == nullptr) {
         return {};
     }
-    return SpectrumViews::readoutAddition(plot, bar, *spectrum_->plain(), windowFunction_, windowedSpectrum(),
+    return SpectrumViews::readoutAddition(plot, bar, view_, *spectrum_->plain(), windowFunction_, windowedSpectrum(),
                                           settings_);
 }
