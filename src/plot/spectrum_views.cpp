@@ -181,8 +181,8 @@ Scene scene(const PlotDescription::Description& plot, View view, const Spectrum:
 }
 
 std::string readoutAddition(const PlotDescription::Description& plot, int index, View view,
-                            const Spectrum::Parts& plain, Windows::Kind window, const Spectrum::Parts* windowed,
-                            const NumberText::NumberSettings& settings)
+                            const Spectrum::Parts& plain, WindowFunctions::WindowFunction function,
+                            const Spectrum::Parts* windowed, const NumberText::NumberSettings& settings)
 {
     const int n = plain.noOfSample;
     if (plot.mode != PlotDescription::Mode::frequency || n <= 0 || index < 0) {
@@ -193,10 +193,10 @@ std::string readoutAddition(const PlotDescription::Description& plot, int index,
     const std::optional<double> phase = Spectrum::phaseAt(plain, index, peak);
     std::string text = phase ? "   phase = " + degreesText(*phase, settings) : std::string("   phase undefined");
     text += "   " + levelText(plain.magnitudes[bin], peak, 2, settings);
-    if (window == Windows::Kind::none) {
+    if (function == WindowFunctions::WindowFunction::none) {
         return text;
     }
-    text += std::string("   ") + Windows::nameOf(window) + ": ";
+    text += std::string("   ") + WindowFunctions::nameOf(function) + ": ";
     if (windowed == nullptr) {
         return text + "undefined";
     }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "analysis/spectrum.h"
-#include "analysis/windows.h"
+#include "analysis/window_functions.h"
 #include "numbers/number_text.h"
 #include "plot/plot_description.h"
 
@@ -57,7 +57,7 @@ Scene scene(const PlotDescription::Description& plot, View view, const Spectrum:
 // view, "   Hann: -67.1 dB" in the decibel view ("Hann: undefined" where the window leaves no
 // spectrum). Empty for a time plot or N = 0.
 std::string readoutAddition(const PlotDescription::Description& plot, int index, View view,
-                            const Spectrum::Parts& plain, Windows::Kind window, const Spectrum::Parts* windowed,
-                            const NumberText::NumberSettings& settings);
+                            const Spectrum::Parts& plain, WindowFunctions::WindowFunction function,
+                            const Spectrum::Parts* windowed, const NumberText::NumberSettings& settings);
 
 }  // namespace SpectrumViews

@@ -4,7 +4,7 @@
 
 namespace SpectrumColumns {
 
-std::vector<ValueTable::Column> columns(const Spectrum::Parts& plain, Windows::Kind window,
+std::vector<ValueTable::Column> columns(const Spectrum::Parts& plain, WindowFunctions::WindowFunction function,
                                         const Spectrum::Parts* windowed)
 {
     const int n = std::clamp(plain.noOfSample, 0, kCapacity);
@@ -23,8 +23,8 @@ std::vector<ValueTable::Column> columns(const Spectrum::Parts& plain, Windows::K
         level.values.push_back(Spectrum::levelAboveFloor(plain.magnitudes[i], peak));
     }
     std::vector<ValueTable::Column> out{std::move(re), std::move(im), std::move(phase), std::move(level)};
-    if (window != Windows::Kind::none) {
-        ValueTable::Column levels{Windows::nameOf(window), {}};
+    if (function != WindowFunctions::WindowFunction::none) {
+        ValueTable::Column levels{WindowFunctions::nameOf(function), {}};
         if (windowed != nullptr) {
             for (int k = 0; k < n; ++k) {
                 levels.values.emplace_back(windowed->magnitudes[static_cast<std::size_t>(k)]);

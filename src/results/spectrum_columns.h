@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "analysis/spectrum.h"
-#include "analysis/windows.h"
+#include "analysis/window_functions.h"
 #include "results/value_table.h"
 
 namespace SpectrumColumns {
@@ -13,7 +13,8 @@ namespace SpectrumColumns {
 // phase (deg), atan2(Im, Re), empty where undefined; dB, 20·log10(F[k] / peak), empty at and below
 // the floor; and, with a window, one named after it holding the windowed magnitudes (empty
 // throughout where the window leaves no spectrum).
-std::vector<ValueTable::Column> columns(const Spectrum::Parts& plain, Windows::Kind window = Windows::Kind::none,
+std::vector<ValueTable::Column> columns(const Spectrum::Parts& plain,
+                                        WindowFunctions::WindowFunction function = WindowFunctions::WindowFunction::none,
                                         const Spectrum::Parts* windowed = nullptr);
 
 }  // namespace SpectrumColumns

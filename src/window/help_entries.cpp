@@ -7,7 +7,8 @@
 
 #include "window/frm_main_controls.h"
 #include "window/handbook/handbook_window.h"
-#include "window/plot/plot_reader.h"
+#include "window/plot/plot_menu.h"
+#include "window/plot/plot_state.h"
 #include "window/plot/plot_surface.h"
 #include "window/text_box_menu.h"
 
@@ -18,7 +19,7 @@ void addHelpEntry(QMenu& menu, QWidget* from, const char* page)
     help->setObjectName(QStringLiteral("actHelp"));
 }
 
-void setUpHelp(QMainWindow* window, const MainControls& controls, PlotReader& plot)
+void setUpHelp(QMainWindow* window, const MainControls& controls, PlotState& plot)
 {
     auto* handbook = new QAction(QStringLiteral("Handbook"), window);
     handbook->setObjectName(QStringLiteral("actHandbook"));
@@ -31,6 +32,7 @@ void setUpHelp(QMainWindow* window, const MainControls& controls, PlotReader& pl
                            controls.txtPeriod}) {
         extendContextMenu(box, {});
     }
-    PlotSurface* surface = controls.picResponse;
-    plot.appendMenuEntries([surface](QMenu& menu) { addHelpEntry(menu, surface, HelpPages::kReadingThePlot); });
+    QMenu* plotMenu = plot.menu()->menu();
+    plotMenu->addSeparator();
+    addHelpEntry(*plotMenu, controls.picResponse, HelpPages::kReadingThePlot);
 }

@@ -3,7 +3,7 @@
 class QMainWindow;
 class QMenu;
 class QWidget;
-class PlotReader;
+class PlotState;
 struct MainControls;
 
 // The handbook's pages that the window's "Help" entries open.
@@ -18,4 +18,4 @@ void addHelpEntry(QMenu& menu, QWidget* from, const char* page);
 // The ways into the handbook: F1 wherever the focus is in window, and "Help" in the context menus
 // of the four number boxes and of the plot (the equation box and the listing have theirs through
 // extendContextMenu).
-void setUpHelp(QMainWindow* window, const MainControls& controls, PlotReader& plot);
+void setUpHelp(QMainWindow* window, const MainControls& controls, PlotState& plot);

@@ -81,7 +81,7 @@ struct Snapshot {
     QString listing;
     std::array<QString, 4> boxes;
     int option = 0;
-    std::vector<PlotSurface::Line> plot;
+    std::vector<PlotLine> plot;
     std::optional<QByteArray> file;
     std::size_t messages = 0;
 };

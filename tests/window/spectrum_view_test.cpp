@@ -1,5 +1,5 @@
 // The plot's spectrum views on the real window: the entries and their state, the bars and level
-// lines each view shows, the window's outline, the readout, the value export's further columns,
+// lines each view shows, the window function's outline, the readout, the value export's further columns,
 // and the result file, which no view changes.
 #include <QApplication>
 #include <QClipboard>
@@ -10,41 +10,23 @@
 #include <set>
 
 #include "plot/plot_geometry.h"
-
-#include "window/plot/plot_painting.h"
-#include "window/plot/plot_reader.h"
-#include "window/plot/twips.h"
-#include "support/window_fixture.h"
+#include "support/plot_window_fixture.h"
 
 namespace {
 
-class SpectrumViewTest : public WindowTest {
+class SpectrumViewTest : public PlotWindowTest {
 protected:
-    PlotSurface* plot() const { return control<PlotSurface>(QStringLiteral("picResponse")); }
-    PlotReader* reader() const { return plot()->findChild<PlotReader*>(); }
-    QAction* entry(const char* name) const { return control<QAction>(QLatin1String(name)); }
-
     // Sample2 (1 + 2COS(2πn/4) + 1SIN(2πn/8), N = 10, fs = 5) and a command.
-    void sample2Then(const char* command)
+    void sample2Then(const char* command) { sampleThen("mnuSample2", command); }
+    int windowFunctionPixels() const
     {
-        choose(QStringLiteral("mnuSample2"));
-        click(QLatin1String(command));
-        ASSERT_TRUE(reader()->description().has_value());
+        return pixelsOf(plot()->grab().toImage(), PlotPainting::kWindowFunctionColour);
     }
-    // What the keyboard cursor on bar reads out.
-    QString spoken(int bar)
-    {
-        plot()->setFocus();
-        QTest::keyClick(plot(), Qt::Key_Home);
-        for (int i = 0; i < bar; ++i) QTest::keyClick(plot(), Qt::Key_Right);
-        return plot()->accessibleDescription();
-    }
-    int windowPixels() const { return pixelsOf(plot()->grab().toImage(), PlotPainting::kWindowColour); }
 };
 
 const char* const kViewEntries[] = {"mnuPlotMagnitude", "mnuPlotDecibels", "mnuPlotPhase"};
-const char* const kWindowEntries[] = {"mnuPlotWindowNone", "mnuPlotWindowHann", "mnuPlotWindowHamming",
-                                      "mnuPlotWindowBlackman"};
+const char* const kWindowFunctionEntries[] = {"mnuPlotWindowNone", "mnuPlotWindowHann", "mnuPlotWindowHamming",
+                                              "mnuPlotWindowBlackman"};
 
 TEST_F(SpectrumViewTest, EntriesStartAtMagnitudeAndNoneAndActOnSpectraOnly)
 {
@@ -66,8 +48,8 @@ TEST_F(SpectrumViewTest, EntriesStartAtMagnitudeAndNoneAndActOnSpectraOnly)
         EXPECT_TRUE(entry(kViewEntries[i])->isCheckable());
         EXPECT_EQ(entry(kViewEntries[i])->isChecked(), checkedAtStart[i]) << kViewEntries[i];
     }
-    for (const char* name : kWindowEntries) {
-        EXPECT_EQ(entry(name)->isChecked(), name == kWindowEntries[0]) << name;
+    for (const char* name : kWindowFunctionEntries) {
+        EXPECT_EQ(entry(name)->isChecked(), name == kWindowFunctionEntries[0]) << name;
     }
 
     sample2Then("cmdTimeDomain");
@@ -95,33 +77,33 @@ TEST_F(SpectrumViewTest, EntriesStartAtMagnitudeAndNoneAndActOnSpectraOnly)
 TEST_F(SpectrumViewTest, EachViewShowsItsBarsOverTheDrawnLinesWhichStayAsDrawn)
 {
     sample2Then("cmdFrequencyDomain");
-    const std::vector<PlotSurface::Line> drawn = plotLines();
+    const std::vector<PlotLine> drawn = plotLines();
     EXPECT_TRUE(sameLines(plot()->shownLines(), drawn));
-    const float axis = static_cast<float>(reader()->description()->layout.half());
+    const float axis = static_cast<float>(plotState()->description()->layout.half());
 
     entry("mnuPlotPhase")->trigger();
     EXPECT_TRUE(sameLines(plotLines(), drawn)) << "the drawn lines are kept";
-    const std::vector<PlotSurface::Line>& phase = plot()->shownLines();
+    const std::vector<PlotLine>& phase = plot()->shownLines();
     ASSERT_EQ(phase.size(), drawn.size()) << "every bin of Sample2 has a phase";
     EXPECT_GT(phase[1].y2, axis) << "k = 1 at -80.9° points down (y grows downwards)";
     EXPECT_LT(phase[9].y2, axis) << "its mirror at +80.9° up";
-    EXPECT_FALSE(reader()->scene(false).guides.empty());
+    EXPECT_FALSE(plot()->scene().view.guides.empty());
 
     entry("mnuPlotDecibels")->trigger();
-    const std::vector<PlotSurface::Line>& decibels = plot()->shownLines();
+    const std::vector<PlotLine>& decibels = plot()->shownLines();
     ASSERT_EQ(decibels.size(), drawn.size());
     EXPECT_FLOAT_EQ(decibels[0].y2, drawn[0].y2) << "0 dB where the linear plot has its peak";
     for (std::size_t j = 1; j < decibels.size(); ++j) {
         EXPECT_LE(decibels[j].y2, drawn[j].y2) << "a bar below the peak stands taller in dB, bar " << j;
         EXPECT_LE(decibels[j].y2, axis);
     }
-    EXPECT_EQ(reader()->scene(false).guides.size(), 6u);
+    EXPECT_EQ(plot()->scene().view.guides.size(), 6u);
 
     // The hover highlight follows the view's bar.
     QTest::mouseMove(plot(), plot()->contentsRect().topLeft() +
                                  QPoint(qRound(decibels[3].x1 * plot()->logicalDpiX() / 1440.0),
                                         qRound(axis * plot()->logicalDpiY() / 1440.0) - 3));
-    const auto highlights = reader()->scene(true).highlights;
+    const auto highlights = plot()->scene().highlights;
     ASSERT_EQ(highlights.size(), 1u);
     EXPECT_FLOAT_EQ(highlights[0].y2, decibels[3].y2);
 
@@ -132,24 +114,24 @@ TEST_F(SpectrumViewTest, EachViewShowsItsBarsOverTheDrawnLinesWhichStayAsDrawn)
     EXPECT_FALSE(sameLines(plot()->shownLines(), plotLines()));
     choose(QStringLiteral("mnuClearResponse"));
     EXPECT_TRUE(plot()->shownLines().empty());
-    EXPECT_TRUE(reader()->scene(false).guides.empty());
+    EXPECT_TRUE(plot()->scene().view.guides.empty());
 }
 
-TEST_F(SpectrumViewTest, TheWindowsOutlineIsDrawnInItsOwnColourAndInTheImage)
+TEST_F(SpectrumViewTest, TheWindowFunctionsOutlineIsDrawnInItsOwnColourAndInTheImage)
 {
     sample2Then("cmdFrequencyDomain");
-    EXPECT_EQ(windowPixels(), 0);
+    EXPECT_EQ(windowFunctionPixels(), 0);
     for (const char* view : kViewEntries) {
         entry(view)->trigger();
         entry("mnuPlotWindowHann")->trigger();
-        EXPECT_EQ(reader()->scene(false).windowMarks.size(), plotLines().size()) << view;
-        EXPECT_GT(windowPixels(), 0) << view;
+        EXPECT_EQ(windowFunctionMarks().size(), plotLines().size()) << view;
+        EXPECT_GT(windowFunctionPixels(), 0) << view;
         entry("mnuPlotWindowNone")->trigger();
-        EXPECT_EQ(windowPixels(), 0) << view;
+        EXPECT_EQ(windowFunctionPixels(), 0) << view;
     }
     entry("mnuPlotWindowHamming")->trigger();
     entry("mnuPlotCopyImage")->trigger();
-    EXPECT_GT(pixelsOf(QApplication::clipboard()->image(), PlotPainting::kWindowColour), 0);
+    EXPECT_GT(pixelsOf(QApplication::clipboard()->image(), PlotPainting::kWindowFunctionColour), 0);
 }
 
 TEST_F(SpectrumViewTest, TheReadoutAddsPhaseLevelAndWindowInEveryView)
@@ -206,14 +188,14 @@ TEST_F(SpectrumViewTest, ThePhaseViewLeavesOutTheBinsThatHoldOnlyRounding)
         click(QStringLiteral("cmdFrequencyDomain"));
         entry("mnuPlotPhase")->trigger();
         entry("mnuPlotWindowHann")->trigger();
-        const Draw::BarLayout& layout = reader()->description()->layout;
+        const Draw::BarLayout& layout = plotState()->description()->layout;
         const auto binAt = [&](double twips) {
             return (static_cast<int>(std::lround((twips - PlotGeometry::kAxisX) / layout.step)) - 1) % c.n;
         };
         ShownBins shown;
-        for (const PlotSurface::Line& line : plot()->shownLines()) shown.bars.insert(binAt(line.x1));
-        for (const QLineF& mark : reader()->scene(false).windowMarks) {
-            shown.marks.insert(binAt(pixelsToTwips(mark.center().x(), plot()->logicalDpiX())));
+        for (const PlotLine& line : plot()->shownLines()) shown.bars.insert(binAt(line.x1));
+        for (const QLineF& mark : windowFunctionMarks()) {
+            shown.marks.insert(binAt(plot()->mapping().xTwips(mark.center().x())));
         }
         EXPECT_EQ(shown.bars, c.bars) << c.sample;
         EXPECT_EQ(shown.marks, c.marks) << c.sample;
@@ -226,7 +208,7 @@ TEST_F(SpectrumViewTest, ThePhaseViewLeavesOutTheBinsThatHoldOnlyRounding)
     }
 }
 
-TEST_F(SpectrumViewTest, TheSpectrumsValuesGainTheWindowsColumnAndTheResultFileStaysTheSame)
+TEST_F(SpectrumViewTest, TheSpectrumsValuesGainTheWindowFunctionsColumnAndTheResultFileStaysTheSame)
 {
     sample2Then("cmdFrequencyDomain");
     const std::optional<QByteArray> plain = resultFile();
@@ -294,12 +276,12 @@ TEST_P(SpectrumViewEdge, EveryViewDrawsInsideThePlotAndReadsOut)
         for (const char* view : kViewEntries) {
             entry(view)->trigger();
             const double height = plot()->innerHeight();
-            for (const PlotSurface::Line& line : plot()->shownLines()) {
+            for (const PlotLine& line : plot()->shownLines()) {
                 EXPECT_TRUE(std::isfinite(line.y2)) << c.what << " " << view;
                 EXPECT_GE(line.y2, 0.0) << c.what << " " << view;
                 EXPECT_LE(line.y2, height) << c.what << " " << view;
             }
-            for (const QLineF& mark : reader()->scene(false).windowMarks) {
+            for (const QLineF& mark : windowFunctionMarks()) {
                 EXPECT_TRUE(std::isfinite(mark.y1())) << c.what << " " << view;
             }
             plot()->grab();

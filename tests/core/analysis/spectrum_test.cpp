@@ -14,13 +14,14 @@
 #include "analysis/analysis_cache.h"
 #include "analysis/dft_math.h"
 #include "analysis/spectrum.h"
-#include "analysis/windows.h"
+#include "analysis/window_functions.h"
 #include "support/number_settings_fixture.h"
 #include "results/spectrum_columns.h"
 
 namespace {
 
-using Windows::Kind;
+using WindowFunctions::nameOf;
+using WindowFunctions::WindowFunction;
 
 // amplitude·cos(2π·cycles·n/N + shift) for n < N.
 Sequence tone(double amplitude, double cycles, int n, double shift = 0.0)
@@ -213,58 +214,59 @@ TEST(SpectrumDecibels, BelowThePeakWithAFloor)
     EXPECT_FALSE(Spectrum::levelAboveFloor(0.0, 0.0).has_value());
 }
 
-TEST(Windows, PeriodicWeightsAndCoherentGains)
+TEST(WindowFunctions, PeriodicWeightsAndCoherentGains)
 {
     struct Case {
-        Kind kind;
+        WindowFunction function;
         double atZero;     // w[0]
         double atQuarter;  // w[N/4]
         double gain;
     };
-    const Case cases[] = {{Kind::hann, 0.0, 0.5, 0.5},
-                          {Kind::hamming, 0.08, 0.54, 0.54},
-                          {Kind::blackman, 0.0, 0.34, 0.42},
-                          {Kind::none, 1.0, 1.0, 1.0}};
+    const Case cases[] = {{WindowFunction::hann, 0.0, 0.5, 0.5},
+                          {WindowFunction::hamming, 0.08, 0.54, 0.54},
+                          {WindowFunction::blackman, 0.0, 0.34, 0.42},
+                          {WindowFunction::none, 1.0, 1.0, 1.0}};
     for (const Case& c : cases) {
         for (const int n : {8, 64, 1001}) {
-            EXPECT_NEAR(Windows::weight(c.kind, 0, n), c.atZero, 1e-15) << Windows::nameOf(c.kind);
-            EXPECT_NEAR(Windows::coherentGain(c.kind, n), c.gain, 1e-12) << Windows::nameOf(c.kind) << " N " << n;
+            EXPECT_NEAR(WindowFunctions::weight(c.function, 0, n), c.atZero, 1e-15) << nameOf(c.function);
+            EXPECT_NEAR(WindowFunctions::coherentGain(c.function, n), c.gain, 1e-12)
+                << nameOf(c.function) << " N " << n;
         }
-        EXPECT_NEAR(Windows::weight(c.kind, 16, 64), c.atQuarter, 1e-15) << Windows::nameOf(c.kind);
+        EXPECT_NEAR(WindowFunctions::weight(c.function, 16, 64), c.atQuarter, 1e-15) << nameOf(c.function);
         // Periodic: the peak of 1 (or 1.0 for none) at N/2, and w[i] = w[N - i].
-        EXPECT_NEAR(Windows::weight(c.kind, 32, 64), 1.0, 1e-15) << Windows::nameOf(c.kind);
-        EXPECT_NEAR(Windows::weight(c.kind, 5, 64), Windows::weight(c.kind, 59, 64), 1e-15);
+        EXPECT_NEAR(WindowFunctions::weight(c.function, 32, 64), 1.0, 1e-15) << nameOf(c.function);
+        EXPECT_NEAR(WindowFunctions::weight(c.function, 5, 64), WindowFunctions::weight(c.function, 59, 64), 1e-15);
     }
-    EXPECT_EQ(Windows::coherentGain(Kind::hann, 0), 0.0);
-    EXPECT_EQ(Windows::kindNamed("HANN"), Kind::hann);
-    EXPECT_EQ(Windows::kindNamed("blackman"), Kind::blackman);
-    EXPECT_FALSE(Windows::kindNamed("none").has_value());
-    EXPECT_FALSE(Windows::kindNamed("hanning").has_value());
+    EXPECT_EQ(WindowFunctions::coherentGain(WindowFunction::hann, 0), 0.0);
+    EXPECT_EQ(WindowFunctions::functionNamed("HANN"), WindowFunction::hann);
+    EXPECT_EQ(WindowFunctions::functionNamed("blackman"), WindowFunction::blackman);
+    EXPECT_FALSE(WindowFunctions::functionNamed("none").has_value());
+    EXPECT_FALSE(WindowFunctions::functionNamed("hanning").has_value());
 }
 
-TEST(Windows, ABinCentredToneKeepsItsHeight)
+TEST(WindowFunctions, ABinCentredToneKeepsItsHeight)
 {
     constexpr int n = 64;
     const Sequence x = tone(3.0, 5, n);
-    for (const Kind kind : {Kind::hann, Kind::hamming, Kind::blackman}) {
-        const auto windowed = Windows::windowed(kind, x, n);
+    for (const WindowFunction function : {WindowFunction::hann, WindowFunction::hamming, WindowFunction::blackman}) {
+        const auto windowed = WindowFunctions::windowed(function, x, n);
         ASSERT_TRUE(windowed.has_value());
-        EXPECT_NEAR(windowed->magnitudes[5], 96.0, 1e-3) << Windows::nameOf(kind);
-        EXPECT_NEAR(windowed->magnitudes[59], 96.0, 1e-3) << Windows::nameOf(kind);
+        EXPECT_NEAR(windowed->magnitudes[5], 96.0, 1e-3) << nameOf(function);
+        EXPECT_NEAR(windowed->magnitudes[59], 96.0, 1e-3) << nameOf(function);
         EXPECT_NEAR(windowed->magnitudes[5 + n], 96.0, 1e-3) << "repeated past N";
-        EXPECT_NEAR(phaseOf(*windowed, 5), 0.0, 1e-3) << Windows::nameOf(kind);
+        EXPECT_NEAR(phaseOf(*windowed, 5), 0.0, 1e-3) << nameOf(function);
     }
     // Hann spreads the tone into its neighbours by half its height, Hamming by 0.46 / 1.08.
-    EXPECT_NEAR(Windows::windowed(Kind::hann, x, n)->magnitudes[6], 48.0, 1e-3);
-    EXPECT_NEAR(Windows::windowed(Kind::hamming, x, n)->magnitudes[6], 96.0 * 0.23 / 0.54, 1e-3);
+    EXPECT_NEAR(WindowFunctions::windowed(WindowFunction::hann, x, n)->magnitudes[6], 48.0, 1e-3);
+    EXPECT_NEAR(WindowFunctions::windowed(WindowFunction::hamming, x, n)->magnitudes[6], 96.0 * 0.23 / 0.54, 1e-3);
 }
 
-TEST(Windows, HannLowersTheSidelobesOfAToneBetweenBins)
+TEST(WindowFunctions, HannLowersTheSidelobesOfAToneBetweenBins)
 {
     constexpr int n = 64;
     const Sequence x = tone(1.0, 10.5, n);
     const Spectrum::Parts plain = transformed(x, n);
-    const auto hann = Windows::windowed(Kind::hann, x, n);
+    const auto hann = WindowFunctions::windowed(WindowFunction::hann, x, n);
     ASSERT_TRUE(hann.has_value());
     const double plainPeak = Spectrum::peakOf(plain);
     for (int k = 16; k <= 32; ++k) {
@@ -276,14 +278,14 @@ TEST(Windows, HannLowersTheSidelobesOfAToneBetweenBins)
     }
 }
 
-TEST(Windows, NoSpectrumWhereTheWindowWeighsEverythingByZero)
+TEST(WindowFunctions, NoSpectrumWhereTheWindowWeighsEverythingByZero)
 {
     Sequence x{};
     x[0] = 2.0;
-    EXPECT_FALSE(Windows::windowed(Kind::hann, x, 1).has_value());
-    EXPECT_FALSE(Windows::windowed(Kind::blackman, x, 1).has_value());
-    EXPECT_NEAR(Windows::windowed(Kind::hamming, x, 1)->magnitudes[0], 2.0, 1e-6);
-    EXPECT_FALSE(Windows::windowed(Kind::hann, x, 0).has_value());
+    EXPECT_FALSE(WindowFunctions::windowed(WindowFunction::hann, x, 1).has_value());
+    EXPECT_FALSE(WindowFunctions::windowed(WindowFunction::blackman, x, 1).has_value());
+    EXPECT_NEAR(WindowFunctions::windowed(WindowFunction::hamming, x, 1)->magnitudes[0], 2.0, 1e-6);
+    EXPECT_FALSE(WindowFunctions::windowed(WindowFunction::hann, x, 0).has_value());
 }
 
 // Random samples at an N below the cache's own path, at one with a tile short and at the largest.
@@ -323,8 +325,8 @@ TEST(KeptSums, BitIdenticalBetweenThePlainAndCachedPathsAndAcrossThreads)
                 EXPECT_TRUE(sameSums(cached, plain)) << "N " << n << ", " << threads << " threads, round " << round;
             }
             // The windowed spectrum through the cache's factors: the same bits as without.
-            const auto viaCache = Windows::windowed(Kind::blackman, x, n, &cache);
-            const auto direct = Windows::windowed(Kind::blackman, x, n);
+            const auto viaCache = WindowFunctions::windowed(WindowFunction::blackman, x, n, &cache);
+            const auto direct = WindowFunctions::windowed(WindowFunction::blackman, x, n);
             ASSERT_TRUE(viaCache && direct);
             EXPECT_EQ(viaCache->magnitudes, direct->magnitudes);
             EXPECT_TRUE(sameSums(viaCache->sums, direct->sums));
@@ -352,9 +354,9 @@ TEST(SpectrumColumns, ReImAndPhaseAfterTheMagnitudesAndTheWindowNamedAfterIt)
     Sequence x{};
     std::fill_n(x.begin(), 4, 2.0);
     const Spectrum::Parts plain = transformed(x, 4);
-    const auto hann = Windows::windowed(Kind::hann, x, 4);
+    const auto hann = WindowFunctions::windowed(WindowFunction::hann, x, 4);
     const std::string csv = ValueTable::csvText(ValueTable::Domain::frequency, plain.magnitudes, 4, 4.0,
-                                                SpectrumColumns::columns(plain, Kind::hann, &*hann));
+                                                SpectrumColumns::columns(plain, WindowFunction::hann, &*hann));
     std::vector<std::string> rows;
     for (std::size_t at = 0, end; (end = csv.find("\r\n", at)) != std::string::npos; at = end + 2) {
         rows.push_back(csv.substr(at, end - at));
@@ -378,7 +380,8 @@ TEST(SpectrumColumns, ReImAndPhaseAfterTheMagnitudesAndTheWindowNamedAfterIt)
     // its column empty.
     const Spectrum::Parts two = transformed(tone(2.5, 1, 2), 2);
     const std::string tab = ValueTable::tabText(ValueTable::Domain::frequency, two.magnitudes, 2, 1.0,
-                                                fixtures::german(), SpectrumColumns::columns(two, Kind::hamming));
+                                                fixtures::german(),
+                                                SpectrumColumns::columns(two, WindowFunction::hamming));
     EXPECT_EQ(tab.substr(0, tab.find("\r\n")), "k\tf (Hz)\tF[k]\tRe\tIm\tphase (deg)\tdB\tHamming");
     EXPECT_NE(tab.find("\r\n1\t0,5\t5\t5\t"), std::string::npos) << tab;
     EXPECT_EQ(tab.substr(tab.size() - 3), "\t\r\n");

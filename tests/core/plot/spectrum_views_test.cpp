@@ -14,6 +14,7 @@ namespace {
 using PlotDescription::Description;
 using PlotDescription::Mode;
 using SpectrumViews::View;
+using WindowFunctions::WindowFunction;
 
 constexpr float kWidth = fixtures::kPlotWidth;
 constexpr float kHeight = fixtures::kPlotHeight;
@@ -98,7 +99,7 @@ TEST(SpectrumViews, AWindowOnTheSameScaleAndNothingOnTimePlots)
     const Description time = plotOf(parts, Mode::time);
     const SpectrumViews::Scene none = SpectrumViews::scene(time, View::decibels, parts, &windowed);
     EXPECT_TRUE(none.barTops.empty() && none.guides.empty() && none.windowLevels.empty());
-    EXPECT_EQ(SpectrumViews::readoutAddition(time, 2, View::phase, parts, Windows::Kind::hann, &windowed,
+    EXPECT_EQ(SpectrumViews::readoutAddition(time, 2, View::phase, parts, WindowFunction::hann, &windowed,
                                              fixtures::english()),
               "");
     EXPECT_FALSE(none.axisCaption.has_value());
@@ -120,18 +121,18 @@ TEST(SpectrumViews, ReadoutAddsPhaseLevelAndTheWindowInTheRegionalSettings)
     const Description plot = plotOf(parts);
     const auto english = fixtures::english();
     EXPECT_EQ(PlotDescription::readout(plot, 2, english) +
-                  SpectrumViews::readoutAddition(plot, 2, View::magnitude, parts, Windows::Kind::none, nullptr,
+                  SpectrumViews::readoutAddition(plot, 2, View::magnitude, parts, WindowFunction::none, nullptr,
                                                  english),
               "k = 2   F[2] = 5.00   f = 1 Hz   phase = -90.0\u00b0   -6.02 dB");
-    EXPECT_EQ(SpectrumViews::readoutAddition(plot, 10, View::magnitude, parts, Windows::Kind::hann, &windowed, english),
+    EXPECT_EQ(SpectrumViews::readoutAddition(plot, 10, View::magnitude, parts, WindowFunction::hann, &windowed, english),
               "   phase = -90.0\u00b0   -6.02 dB   Hann: 4.12");
-    EXPECT_EQ(SpectrumViews::readoutAddition(plot, 2, View::magnitude, parts, Windows::Kind::hann, &windowed,
+    EXPECT_EQ(SpectrumViews::readoutAddition(plot, 2, View::magnitude, parts, WindowFunction::hann, &windowed,
                                              fixtures::german()),
               "   phase = -90,0\u00b0   -6,02 dB   Hann: 4,12");
-    EXPECT_EQ(SpectrumViews::readoutAddition(plot, 3, View::magnitude, parts, Windows::Kind::blackman, nullptr,
+    EXPECT_EQ(SpectrumViews::readoutAddition(plot, 3, View::magnitude, parts, WindowFunction::blackman, nullptr,
                                              english),
               "   phase undefined   below -120 dB   Blackman: undefined");
-    EXPECT_EQ(SpectrumViews::readoutAddition(plot, 1, View::decibels, parts, Windows::Kind::none, nullptr, english),
+    EXPECT_EQ(SpectrumViews::readoutAddition(plot, 1, View::decibels, parts, WindowFunction::none, nullptr, english),
               "   phase = 0.0\u00b0   0.00 dB");
 }
 
@@ -157,21 +158,21 @@ TEST(SpectrumViews, TheReadoutsWindowValueFollowsTheView)
         {View::decibels, 3, "   phase undefined   below -120 dB   Hann: below -120 dB"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(SpectrumViews::readoutAddition(plot, c.bar, c.view, parts, Windows::Kind::hann, &windowed, english),
+        EXPECT_EQ(SpectrumViews::readoutAddition(plot, c.bar, c.view, parts, WindowFunction::hann, &windowed, english),
                   c.text);
     }
-    EXPECT_EQ(SpectrumViews::readoutAddition(plot, 2, View::decibels, parts, Windows::Kind::hann, &windowed,
+    EXPECT_EQ(SpectrumViews::readoutAddition(plot, 2, View::decibels, parts, WindowFunction::hann, &windowed,
                                              fixtures::german()),
               "   phase = -90,0\u00b0   -6,02 dB   Hann: -7,7 dB");
 
     // A spectrum of zeros (a DC of 0) has no level at all, nor has its window.
     const Spectrum::Parts zeros{kN, {}, {}};
     const Description flat = plotOf(zeros);
-    EXPECT_EQ(SpectrumViews::readoutAddition(flat, 4, View::decibels, zeros, Windows::Kind::hamming, &zeros, english),
+    EXPECT_EQ(SpectrumViews::readoutAddition(flat, 4, View::decibels, zeros, WindowFunction::hamming, &zeros, english),
               "   phase undefined   no signal   Hamming: no signal");
-    EXPECT_EQ(SpectrumViews::readoutAddition(flat, 4, View::phase, zeros, Windows::Kind::hamming, &zeros, english),
+    EXPECT_EQ(SpectrumViews::readoutAddition(flat, 4, View::phase, zeros, WindowFunction::hamming, &zeros, english),
               "   phase undefined   no signal   Hamming: phase undefined");
-    EXPECT_EQ(SpectrumViews::readoutAddition(flat, 4, View::magnitude, zeros, Windows::Kind::hamming, &zeros, english),
+    EXPECT_EQ(SpectrumViews::readoutAddition(flat, 4, View::magnitude, zeros, WindowFunction::hamming, &zeros, english),
               "   phase undefined   no signal   Hamming: 0.00");
 }
 
@@ -187,7 +188,7 @@ TEST(SpectrumViews, TheRoundingOfAnEmptyBinReadsAsNothing)
         PlotDescription::describe(Mode::frequency, parts.magnitudes, n, n, 5.0, fixtures::english(), kWidth, kHeight)
             .value();
     for (int k = 1; k < n; ++k) {
-        EXPECT_EQ(SpectrumViews::readoutAddition(plot, k, View::phase, parts, Windows::Kind::none, nullptr,
+        EXPECT_EQ(SpectrumViews::readoutAddition(plot, k, View::phase, parts, WindowFunction::none, nullptr,
                                                  fixtures::english()),
                   "   phase undefined   below -120 dB")
             << "bin " << k << " at " << parts.magnitudes[static_cast<std::size_t>(k)] / 48.0 << " of the peak";
