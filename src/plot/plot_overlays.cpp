@@ -115,10 +115,10 @@ const std::vector<double>& CurveCache::values(const TermArray& inputArray, std::
     return values_;
 }
 
-Polyline analogueSignal(const PlotDescription::Description& plot, const TermArray& inputArray,
-                        std::int16_t inputTerm, double pixelTwips, CurveCache* cache)
+std::vector<Polyline> analogueSignal(const PlotDescription::Description& plot, const TermArray& inputArray,
+                                     std::int16_t inputTerm, double pixelTwips, CurveCache* cache)
 {
-    Polyline curve;
+    std::vector<Polyline> curve;
     if (plot.mode != PlotDescription::Mode::time || plot.barCount == 0 || !(pixelTwips > 0.0)) {
         return curve;
     }
@@ -143,7 +143,7 @@ Polyline analogueSignal(const PlotDescription::Description& plot, const TermArra
         const double x = PlotGeometry::kAxisX + (n + 1.0) * layout.step;
         points[static_cast<std::size_t>(i)] = {x, std::isfinite(y) ? std::clamp(y, -kFarOutside, kFarOutside) : y};
     }
-    std::vector<Point> run;
+    Polyline run;
     for (const Point& p : points) {
         if (std::isfinite(p.y)) {
             run.push_back(p);
