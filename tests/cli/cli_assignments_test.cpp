@@ -8,7 +8,7 @@
 #include "support/cli_fixture.h"
 #include "support/handed_in_fixture.h"
 #include "support/number_settings_fixture.h"
-#include "support/unprivileged.h"
+#include "support/child_process.h"
 
 namespace {
 
@@ -191,24 +191,21 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-// A student's folder the teacher cannot open: that student unreadable, the others graded. As root
-// the tool runs as nobody, for whom the folder is closed as it is for the teacher.
+// A student's folder the teacher cannot open: that student unreadable, the others graded. The tool
+// runs as an ordinary user, for whom the folder is closed as it is for the teacher.
 TEST(UnreadableStudent, AFolderThatCannotBeOpenedMakesItsStudentUnreadable)
 {
     const mode_t mask = ::umask(022);
     QTemporaryDir temporary;
     const fs::path dir = QFile::encodeName(temporary.path()).toStdString();
-    if (!fixtures::openToOthers(dir.string())) {
-        ::umask(mask);
-        GTEST_SKIP() << "a folder above " << dir << " is closed to the user the tool runs as";
-    }
+    fixtures::openToEveryone(dir);
     const std::string good = fixtures::sampleResultFile(2, fixtures::english());
     for (const char* student : {"anna", "ben"}) {
         fs::create_directories(dir / "class" / student);
         writeBytes(dir / "class" / student / " txtDFT.txt", good);
     }
     ASSERT_EQ(::chmod((dir / "class" / "ben").c_str(), 0), 0);
-    const auto run = fixtures::runUnprivileged({KARVEX_CLI_PATH, "--check", "class", "--locale", "C"}, dir.string());
+    const auto run = fixtures::runAsOrdinaryUser({KARVEX_CLI_PATH, "--check", "class", "--locale", "C"}, dir.string());
     ::chmod((dir / "class" / "ben").c_str(), 0755);
     ::umask(mask);
     EXPECT_EQ(run.status, 1) << run.err;

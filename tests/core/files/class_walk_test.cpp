@@ -5,7 +5,7 @@
 
 #include "files/class_walk.h"
 #include "support/file_fixture.h"
-#include "support/unprivileged.h"
+#include "support/child_process.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ protected:
     {
         TempDir::SetUp();
         mask_ = ::umask(022);
-        reachable_ = fixtures::openToOthers(dir.string());
+        fixtures::openToEveryone(dir);
         fs::create_directory(dir / "class");
     }
     void TearDown() override
@@ -55,7 +55,6 @@ protected:
     }
 
     mode_t mask_ = 022;
-    bool reachable_ = true;  // by the unprivileged child
 };
 
 // Names sort alike under every locale: ASCII case aside, then by the bytes (UTF-8 code points).
@@ -174,11 +173,10 @@ TEST_F(ClassWalkTest, TheReportAndTheAssignmentAreNoStudentsWork)
     EXPECT_EQ(files(students[0]), (Strings{" txtDFT.txt"}));
 }
 
-// A folder closed to the user (as root too: the walk runs as nobody then), one that can be listed
-// but not searched, and a student's own folder closed.
+// A folder closed to the user (walked by an ordinary user: root opens a folder whatever its
+// permissions say), one that can be listed but not searched, and a student's own folder closed.
 TEST_F(ClassWalkTest, FoldersThatCannotBeOpenedOrSearchedAreNamed)
 {
-    if (!reachable_) GTEST_SKIP() << "a folder above " << dir << " is closed to the user the walk runs as";
     file("class/anna/ txtDFT.txt");
     file("class/anna/sub/ txtDFT.txt");
     file("class/ben/ txtDFT.txt");
@@ -186,7 +184,8 @@ TEST_F(ClassWalkTest, FoldersThatCannotBeOpenedOrSearchedAreNamed)
     ASSERT_EQ(::chmod((dir / "class" / "anna" / "sub").c_str(), 0), 0);
     ASSERT_EQ(::chmod((dir / "class" / "ben").c_str(), 0), 0);
     ASSERT_EQ(::chmod((dir / "class" / "chloe").c_str(), 0444), 0);
-    const std::string walked = fixtures::unprivileged([&] {
+    const auto walked = fixtures::inChildProcess([&]() -> std::string {
+        if (std::string problem = fixtures::becomeOrdinaryUser(); !problem.empty()) return problem;
         std::string text;
         for (const ClassWalk::Student& s : ClassWalk::studentsOf({dir / "class"})) {
             text += s.name + ": " + std::to_string(s.files.size()) + " files" + (s.ownFolderUnopened ? ", own" : "");
@@ -196,7 +195,8 @@ TEST_F(ClassWalkTest, FoldersThatCannotBeOpenedOrSearchedAreNamed)
         return text;
     });
     for (const char* folder : {"class/anna/sub", "class/ben", "class/chloe"}) ::chmod((dir / folder).c_str(), 0755);
-    EXPECT_EQ(walked, "anna: 1 files; the folder \"anna/sub\" cannot be opened: Permission denied\n"
+    ASSERT_TRUE(walked);
+    EXPECT_EQ(*walked, "anna: 1 files; the folder \"anna/sub\" cannot be opened: Permission denied\n"
                       "ben: 0 files, own; the folder \"ben\" cannot be opened: Permission denied\n"
                       "chloe: 0 files, own; the folder \"chloe\" cannot be searched: Permission denied\n");
 }
