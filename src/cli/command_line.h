@@ -38,6 +38,14 @@ struct Arguments {
     std::optional<QString> window;       // --window NAME for the spectrum's CSV, as given
     bool quiet = false;
     std::optional<QString> locale;
+
+    // A class graded per student, and personal assignments.
+    std::optional<QString> roster;           // --roster FILE
+    std::optional<QString> assignments;      // --assignments FOLDER: one terms file a student
+    std::optional<QString> differences;      // --differences STUDENT, or "all"
+    std::optional<QString> makeAssignments;  // --make-assignments TEMPLATE
+    std::optional<QString> seed;             // --seed S, as typed
+    bool outGiven = false;                   // --out given, not the default
 };
 
 // The one line that says what is wrong, naming the argument.
