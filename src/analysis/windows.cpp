@@ -10,12 +10,6 @@
 
 namespace Windows {
 
-namespace {
-
-constexpr double kSmallestGain = 1e-12;
-
-}  // namespace
-
 const char* nameOf(Kind kind)
 {
     switch (kind) {
