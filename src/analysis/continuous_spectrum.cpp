@@ -44,7 +44,7 @@ std::shared_ptr<const Phasors> phasorsOf(const std::vector<double>& omegas, long
 // units of the last place a step. Written for the compiler's vectors of `Vector` (GCC's vector
 // extension), kLanes / kWidth of them side by side; each lane is the same arithmetic in the same
 // order whatever the vector width (no fused multiply-add: -ffp-contract=off), so the values have
-// the same bits on every machine.
+// the same bits with or without AVX2 and whatever the threads.
 template <typename Vector>
 [[gnu::always_inline]] inline void hornerLanes(const Sequence& x, int n, const double* zRe, const double* zIm,
                                                double* out)
@@ -178,8 +178,8 @@ std::vector<std::complex<double>> zeroPadded(const Sequence& x, int n, int m, An
     if (m < 1 || m > kLargestPadding) {
         return {};
     }
-    // j/L is taken past one half as j/L - 1, so that every ω lies within [-π, π], where it and
-    // its cosine and sine are exact to the last place.
+    // j/L is taken past one half as j/L - 1, so that no ω is larger than π: the smaller the
+    // angle, the less it is rounded.
     const long length = static_cast<long>(m) * n;
     std::vector<double> omegas(static_cast<std::size_t>(length));
     for (long j = 0; j < length; ++j) {

@@ -18,6 +18,7 @@
 #include "support/parallel_fixture.h"
 #include "support/reference_math.h"
 #include "support/sample_fixture.h"
+#include "support/tone_fixture.h"
 
 namespace {
 
@@ -232,8 +233,7 @@ TEST(ContinuousSpectrum, WhatIsZeroLiesBelowTheRoundingBoundAndWhatIsNotAbove)
     // A cosine at bin 5 of N = 1000, padded 4 times: exactly 0 at the other bins of the N-point
     // transform, sidelobes between them falling only as 1/distance.
     constexpr int n = 1000;
-    Sequence x{};
-    for (int i = 0; i < n; ++i) x[static_cast<std::size_t>(i)] = 3.0 * std::cos(2.0 * std::numbers::pi * 5 * i / n);
+    const Sequence x = fixtures::tone(3.0, 5, n);
     const auto padded = ContinuousSpectrum::zeroPadded(x, n, 4);
     const double bound = ContinuousSpectrum::roundingBound(x, n);
     for (int k = 0; k < n; ++k) {

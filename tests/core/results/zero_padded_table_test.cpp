@@ -10,21 +10,13 @@
 #include "analysis/continuous_spectrum.h"
 #include "results/zero_padded_table.h"
 #include "support/csv_fixture.h"
+#include "support/tone_fixture.h"
 
 namespace {
 
 using fixtures::csvNumber;
 using fixtures::csvRows;
-
-// amplitude·cos(2π·cycles·n/N + shift) for n < N.
-Sequence tone(double amplitude, double cycles, int n, double shift = 0.0)
-{
-    Sequence x{};
-    for (int i = 0; i < n; ++i) {
-        x[static_cast<std::size_t>(i)] = amplitude * std::cos(2.0 * std::numbers::pi * cycles * i / n + shift);
-    }
-    return x;
-}
+using fixtures::tone;
 
 TEST(ZeroPaddedTable, PhaseIsTheAngleOfReAndImInDegrees)
 {
