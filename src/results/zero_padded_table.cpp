@@ -29,15 +29,16 @@ std::vector<ValueTable::Column> columns(const Sequence& x, int n, double samplin
     ValueTable::Column re{"Re", {}};
     ValueTable::Column im{"Im", {}};
     ValueTable::Column phase{"phase (deg)", {}};
-    // A part within the rounding bound of 0 is written 0, so that a value that is real (the DC bin,
-    // and the bin at fs/2 where M·N is even) reads as real, with a phase of 0° or 180°.
+    // A part or a magnitude within the rounding bound of 0 is written 0, so that a value that is
+    // real (the DC bin, and the bin at fs/2 where M·N is even) reads as real, with a phase of 0° or
+    // 180°, and one that is 0 reads as 0.
     const auto settled = [bound](double part) { return std::abs(part) <= bound ? 0.0 : part; };
     for (std::size_t j = 0; j < values.size(); ++j) {
         const auto index = static_cast<double>(j);
         const std::complex<double> value{settled(values[j].real()), settled(values[j].imag())};
         bin.values.emplace_back(index / m);
         frequency.values.emplace_back(index * samplingFrequency / length);
-        magnitude.values.emplace_back(std::abs(values[j]));
+        magnitude.values.emplace_back(settled(std::abs(values[j])));
         re.values.emplace_back(value.real());
         im.values.emplace_back(value.imag());
         phase.values.push_back(phaseDegrees(value, bound));

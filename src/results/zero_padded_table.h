@@ -17,9 +17,9 @@ namespace ZeroPaddedTable {
 std::optional<double> phaseDegrees(std::complex<double> value, double bound);
 
 // k (the bin j/M of the N-point DFT: 2.5 lies halfway between bins 2 and 3), f (Hz) = j·fs/(M·N),
-// |X|, Re and Im (X = Re + j·Im, Im the true imaginary part; a part within the transform's
-// rounding bound of 0, ContinuousSpectrum::roundingBound, written 0) and phase (deg), empty where
-// the magnitude is within that bound of 0.
+// |X|, Re and Im (X = Re + j·Im, Im the true imaginary part) and phase (deg), empty where the
+// magnitude is within the transform's rounding bound (ContinuousSpectrum::roundingBound) of 0.
+// A magnitude or part within that bound of 0 is written 0.
 // No rows for N = 0 or M outside 1..64.
 std::vector<ValueTable::Column> columns(const Sequence& x, int n, double samplingFrequency, int m);
 

@@ -62,14 +62,14 @@ TEST(ZeroPaddedTable, HoldsARowForEachOfTheMNBins)
     EXPECT_EQ(rows[1 + 63][0], "15.75");
     for (const auto& row : rows) ASSERT_EQ(row.size(), 6u);
     // The cosine at bin 2, A·N/2 = 24 with phase 0, its mirror at bin 14, and the bins in between
-    // that are 0 but for rounding: Re and Im written 0, no phase.
+    // that are 0 but for rounding: |X|, Re and Im written 0, no phase.
     EXPECT_NEAR(csvNumber(rows[1 + 8][2]), 24.0, 1e-12);
     EXPECT_EQ(rows[1 + 8][4], "0");
     EXPECT_EQ(rows[1 + 8][5], "0");
     EXPECT_EQ(rows[1 + 56][5], "0");
     for (const int bin : {0, 1, 3, 7, 8, 13, 15}) {
         const auto& row = rows[static_cast<std::size_t>(1 + bin * m)];
-        EXPECT_EQ(row[3] + row[4] + row[5], "00") << "bin " << bin;
+        EXPECT_EQ(row[2] + row[3] + row[4] + row[5], "000") << "bin " << bin;
     }
     // Between the bins the sidelobes, each with its phase.
     EXPECT_GT(csvNumber(rows[1 + 2][2]), 1.0);
