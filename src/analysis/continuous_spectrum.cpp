@@ -20,6 +20,8 @@ constexpr long kParallelPairs = 1L << 16;
 // Pairs per block of the pool at the least.
 constexpr long kBlockPairs = 1L << 15;
 constexpr double kBoundPerTerm = 10.0 * 0x1p-53;
+// How far a window's few Fourier terms may miss a weight (of about 1) and still stand for it.
+constexpr double kTermsSlack = 1e-12;
 
 struct Phasors {
     std::vector<double> re;  // cos ω
@@ -203,6 +205,46 @@ std::optional<Sequence> windowedSamples(Windows::Kind kind, const Sequence& x, i
         weighted[static_cast<std::size_t>(i)] = x[static_cast<std::size_t>(i)] * Windows::weight(kind, i, n) / gain;
     }
     return weighted;
+}
+
+std::optional<WindowTerms> windowTerms(Windows::Kind kind, int n)
+{
+    if (n < 5 || n > kCapacity) {
+        return std::nullopt;
+    }
+    const double gain = Windows::coherentGain(kind, n);
+    if (!(gain > Windows::kSmallestGain)) {
+        return std::nullopt;
+    }
+    std::vector<double> weights(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        weights[static_cast<std::size_t>(i)] = Windows::weight(kind, i, n) / gain;
+    }
+    // c[m] = (1/N)·Σ w[i]·e^(-j2πmi/N), from the N roots of unity: m·i reduced to a whole turn
+    // in integers first.
+    std::vector<std::complex<double>> roots(static_cast<std::size_t>(n));
+    for (int k = 0; k < n; ++k) {
+        roots[static_cast<std::size_t>(k)] = std::polar(1.0, 2.0 * std::numbers::pi * k / n);
+    }
+    const auto root = [&roots, n](long m, long i) { return roots[static_cast<std::size_t>((m * i % n + n) % n)]; };
+    WindowTerms terms{};
+    for (int m = -2; m <= 2; ++m) {
+        std::complex<double> sum = 0.0;
+        for (int i = 0; i < n; ++i) {
+            sum += weights[static_cast<std::size_t>(i)] * std::conj(root(m, i));
+        }
+        terms[static_cast<std::size_t>(m + 2)] = sum / static_cast<double>(n);
+    }
+    for (int i = 0; i < n; ++i) {
+        std::complex<double> rebuilt = 0.0;
+        for (int m = -2; m <= 2; ++m) {
+            rebuilt += terms[static_cast<std::size_t>(m + 2)] * root(m, i);
+        }
+        if (!(std::abs(rebuilt - weights[static_cast<std::size_t>(i)]) <= kTermsSlack)) {
+            return std::nullopt;
+        }
+    }
+    return terms;
 }
 
 double roundingBound(const Sequence& x, int n)

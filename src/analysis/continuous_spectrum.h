@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <complex>
 #include <optional>
 #include <vector>
@@ -47,6 +48,15 @@ std::vector<std::complex<double>> zeroPadded(const Sequence& x, int n, int m,
 // spectrum is (Windows::windowed), so that their transform is the windowed signal's on the plain
 // one's scale. Nothing where that spectrum has none (N outside 1..1001, a gain of about 0).
 std::optional<Sequence> windowedSamples(Windows::Kind kind, const Sequence& x, int n);
+
+// A periodic window as the few terms of its Fourier series over the N samples: w[n]/gain =
+// Σ c[m]·e^(j2πmn/N) for m = -2..2 (c[m + 2]), so that the windowed signal's transform is
+// Σ c[m]·X(ω − 2πm/N), X the plain one: its values m bins to either side. The window functions
+// are sums of cosines of 2πn/N and 4πn/N, so this holds to rounding; it is checked against every
+// weight, and where it does not hold (N < 5, where the terms fold onto each other) or the window
+// leaves no spectrum, there are none.
+using WindowTerms = std::array<std::complex<double>, 5>;
+std::optional<WindowTerms> windowTerms(Windows::Kind kind, int n);
 
 // A bound on the rounding error of the values above, 10·N·2^-53·Σ|x[n]|: each of the N steps of
 // Horner's rule (|e^-jω| = 1) and the rounding of ω and of e^-jω add at most a few units of 2^-53

@@ -3,6 +3,7 @@
 // sum everywhere (to within its own rounding bound), and its repetitions every fs.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -196,6 +197,33 @@ TEST(ContinuousSpectrum, WindowedSamplesGiveTheWindowedSpectrumAtTheBins)
     EXPECT_FALSE(ContinuousSpectrum::windowedSamples(Windows::Kind::hann, s.x, 1));
     EXPECT_TRUE(ContinuousSpectrum::windowedSamples(Windows::Kind::hamming, s.x, 1));
     EXPECT_FALSE(ContinuousSpectrum::windowedSamples(Windows::Kind::hann, s.x, 0));
+}
+
+TEST(ContinuousSpectrum, WindowTermsAreTheWindowsCosinesOverItsGain)
+{
+    struct Case {
+        Windows::Kind kind;
+        std::array<double, 5> terms;  // c[-2..2]
+    };
+    const Case cases[] = {
+        {Windows::Kind::none, {0, 0, 1, 0, 0}},
+        {Windows::Kind::hann, {0, -0.5, 1, -0.5, 0}},
+        {Windows::Kind::hamming, {0, -0.23 / 0.54, 1, -0.23 / 0.54, 0}},
+        {Windows::Kind::blackman, {0.04 / 0.42, -0.25 / 0.42, 1, -0.25 / 0.42, 0.04 / 0.42}},
+    };
+    for (const Case& c : cases) {
+        for (const int n : {5, 64, 1001}) {
+            const auto terms = ContinuousSpectrum::windowTerms(c.kind, n);
+            ASSERT_TRUE(terms) << Windows::nameOf(c.kind) << ", N = " << n;
+            for (std::size_t m = 0; m < 5; ++m) {
+                EXPECT_NEAR((*terms)[m].real(), c.terms[m], 1e-13) << Windows::nameOf(c.kind) << ", N = " << n;
+                EXPECT_NEAR((*terms)[m].imag(), 0.0, 1e-13);
+            }
+        }
+        // Below five samples the terms fold onto each other.
+        EXPECT_FALSE(ContinuousSpectrum::windowTerms(c.kind, 4));
+    }
+    EXPECT_FALSE(ContinuousSpectrum::windowTerms(Windows::Kind::hann, 0));
 }
 
 TEST(ContinuousSpectrum, ZeroPaddingSamplesTheSameSpectrumMoreDensely)
