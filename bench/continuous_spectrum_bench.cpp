@@ -39,7 +39,7 @@ void BM_ContinuousSpectrumWithHann(benchmark::State& state)
     Analysis::WorkerPool pool(static_cast<int>(state.range(1)));
     const int points = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        const auto weighted = ContinuousSpectrum::windowedSamples(Windows::Kind::hann, Bench::samples(), Bench::kSamples);
+        const auto weighted = ContinuousSpectrum::windowedSamples(WindowFunctions::WindowFunction::hann, Bench::samples(), Bench::kSamples);
         for (const Sequence* x : {&Bench::samples(), &*weighted}) {
             benchmark::DoNotOptimize(ContinuousSpectrum::magnitudesOver(*x, Bench::kSamples, 0.0, lastBarFrequency(),
                                                                         Bench::kFs, points, pool));
@@ -82,7 +82,7 @@ void BM_ContinuousCurve(benchmark::State& state)
     const double bars = static_cast<double>(state.range(0));
     const PlotZoom::View view = bars == 0 ? PlotZoom::whole(frame)
                                           : PlotZoom::View{3000.0, 3000.0 + bars * std::abs(plot.layout.step)};
-    const Windows::Kind window = state.range(2) != 0 ? Windows::Kind::hann : Windows::Kind::none;
+    const WindowFunctions::WindowFunction window = state.range(2) != 0 ? WindowFunctions::WindowFunction::hann : WindowFunctions::WindowFunction::none;
     for (auto _ : state) {
         benchmark::DoNotOptimize(ContinuousCurve::lines(plot, frame, view, Bench::samples(), Bench::kSamples, window,
                                                         ContinuousCurve::Level::decibels, 1.0, kPixelTwips, pool));

@@ -19,7 +19,7 @@
 #include "typed_table.h"
 #include "numbers/number_text.h"
 #include "window/frm_main.h"
-#include "window/plot/plot_reader.h"
+#include "window/plot/plot_state.h"
 #include "window/plot/plot_surface.h"
 #include "window/plot/twips.h"
 
@@ -61,7 +61,7 @@ struct PlotSession {
     QAbstractButton* button(const QString& n) const { return window->findChild<QAbstractButton*>(n); }
     QAction* entry(const char* n) const { return window->findChild<QAction*>(QLatin1String(n)); }
     PlotSurface* plot() const { return window->findChild<PlotSurface*>(QStringLiteral("picResponse")); }
-    PlotReader* reader() const { return plot()->findChild<PlotReader*>(); }
+    PlotState* state() const { return plot()->findChild<PlotState*>(); }
 
     void command(bool timeDomain) const
     {
@@ -75,7 +75,7 @@ struct PlotSession {
     // The pointer over a bar, as the window system would report it.
     void hover(int bar) const
     {
-        const auto& layout = reader()->description()->layout;
+        const auto& layout = state()->description()->layout;
         const QPointF at = plot()->contentsRect().topLeft() +
                            QPointF(twipsToPixels(layout.barX(bar), plot()->logicalDpiX()),
                                    twipsToPixels(layout.half(), plot()->logicalDpiY()));

@@ -6,7 +6,7 @@
 
 #include "analysis/analysis_cache.h"
 #include "analysis/analysis_run.h"
-#include "analysis/windows.h"
+#include "analysis/window_functions.h"
 #include "bench.h"
 #include "numbers/number_text.h"
 
@@ -49,7 +49,8 @@ void BM_HannSpectrum(benchmark::State& state)
     analyse(cache, "1001");
     for (auto _ : state) {
         cache.forgetKeptTransforms();
-        benchmark::DoNotOptimize(Windows::windowed(Windows::Kind::hann, Bench::samples(), Bench::kSamples, &cache));
+        benchmark::DoNotOptimize(WindowFunctions::windowed(WindowFunctions::WindowFunction::hann, Bench::samples(),
+                                                           Bench::kSamples, &cache));
     }
 }
 

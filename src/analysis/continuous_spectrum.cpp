@@ -191,34 +191,34 @@ std::vector<std::complex<double>> zeroPadded(const Sequence& x, int n, int m, An
     return valuesAt(x, n, omegas, pool);
 }
 
-std::optional<Sequence> windowedSamples(Windows::Kind kind, const Sequence& x, int n)
+std::optional<Sequence> windowedSamples(WindowFunctions::WindowFunction function, const Sequence& x, int n)
 {
     if (n < 1 || n > kCapacity) {
         return std::nullopt;
     }
-    const double gain = Windows::coherentGain(kind, n);
-    if (!(gain > Windows::kSmallestGain)) {
+    const double gain = WindowFunctions::coherentGain(function, n);
+    if (!(gain > WindowFunctions::kSmallestGain)) {
         return std::nullopt;
     }
     Sequence weighted{};
     for (int i = 0; i < n; ++i) {
-        weighted[static_cast<std::size_t>(i)] = x[static_cast<std::size_t>(i)] * Windows::weight(kind, i, n) / gain;
+        weighted[static_cast<std::size_t>(i)] = x[static_cast<std::size_t>(i)] * WindowFunctions::weight(function, i, n) / gain;
     }
     return weighted;
 }
 
-std::optional<WindowTerms> windowTerms(Windows::Kind kind, int n)
+std::optional<WindowTerms> windowTerms(WindowFunctions::WindowFunction function, int n)
 {
     if (n < 5 || n > kCapacity) {
         return std::nullopt;
     }
-    const double gain = Windows::coherentGain(kind, n);
-    if (!(gain > Windows::kSmallestGain)) {
+    const double gain = WindowFunctions::coherentGain(function, n);
+    if (!(gain > WindowFunctions::kSmallestGain)) {
         return std::nullopt;
     }
     std::vector<double> weights(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
-        weights[static_cast<std::size_t>(i)] = Windows::weight(kind, i, n) / gain;
+        weights[static_cast<std::size_t>(i)] = WindowFunctions::weight(function, i, n) / gain;
     }
     // c[m] = (1/N)·Σ w[i]·e^(-j2πmi/N), from the N roots of unity: m·i reduced to a whole turn
     // in integers first.

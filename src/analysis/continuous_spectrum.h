@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "analysis/windows.h"
+#include "analysis/window_functions.h"
 #include "analysis/worker_pool.h"
 #include "signal/main_state.h"
 
@@ -45,9 +45,9 @@ std::vector<std::complex<double>> zeroPadded(const Sequence& x, int n, int m,
                                              Analysis::WorkerPool& pool = Analysis::WorkerPool::shared());
 
 // The samples x[i]·w[i] of the periodic window, divided by its coherent gain as the windowed
-// spectrum is (Windows::windowed), so that their transform is the windowed signal's on the plain
+// spectrum is (WindowFunctions::windowed), so that their transform is the windowed signal's on the plain
 // one's scale. Nothing where that spectrum has none (N outside 1..1001, a gain of about 0).
-std::optional<Sequence> windowedSamples(Windows::Kind kind, const Sequence& x, int n);
+std::optional<Sequence> windowedSamples(WindowFunctions::WindowFunction function, const Sequence& x, int n);
 
 // A periodic window as the few terms of its Fourier series over the N samples: w[n]/gain =
 // Σ c[m]·e^(j2πmn/N) for m = -2..2 (c[m + 2]), so that the windowed signal's transform is
@@ -56,7 +56,7 @@ std::optional<Sequence> windowedSamples(Windows::Kind kind, const Sequence& x, i
 // weight, and where it does not hold (N < 5, where the terms fold onto each other) or the window
 // leaves no spectrum, there are none.
 using WindowTerms = std::array<std::complex<double>, 5>;
-std::optional<WindowTerms> windowTerms(Windows::Kind kind, int n);
+std::optional<WindowTerms> windowTerms(WindowFunctions::WindowFunction function, int n);
 
 // A bound on the rounding error of the values above, 10·N·2^-53·Σ|x[n]|: each of the N steps of
 // Horner's rule (|e^-jω| = 1) and the rounding of ω and of e^-jω add at most a few units of 2^-53

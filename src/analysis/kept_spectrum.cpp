@@ -7,27 +7,27 @@ void KeptSpectrum::keep(const AnalysisResult& run)
     samples_ = run.sampleArray;
     plain_ = Spectrum::Parts{run.noOfSample, run.dftArray, run.sums};
     peak_ = Spectrum::peakOf(*plain_);
-    windows_ = {};
+    windowed_ = {};
 }
 
 void KeptSpectrum::forget()
 {
     plain_.reset();
     peak_ = 0.0;
-    windows_ = {};
+    windowed_ = {};
 }
 
-const Spectrum::Parts* KeptSpectrum::windowed(Windows::Kind kind)
+const Spectrum::Parts* KeptSpectrum::windowed(WindowFunctions::WindowFunction function)
 {
-    if (!plain_ || kind == Windows::Kind::none) {
+    if (!plain_ || function == WindowFunctions::WindowFunction::none) {
         return nullptr;
     }
-    Window& window = windows_[static_cast<std::size_t>(kind)];
-    if (!window.computed) {
-        window.parts = Windows::windowed(kind, samples_, plain_->noOfSample, cache_);
-        window.computed = true;
+    WindowedSpectrum& spectrum = windowed_[static_cast<std::size_t>(function)];
+    if (!spectrum.computed) {
+        spectrum.parts = WindowFunctions::windowed(function, samples_, plain_->noOfSample, cache_);
+        spectrum.computed = true;
     }
-    return window.parts ? &*window.parts : nullptr;
+    return spectrum.parts ? &*spectrum.parts : nullptr;
 }
 
 }  // namespace Analysis

@@ -6,6 +6,11 @@
 
 namespace Spectrum {
 
+double roundingFraction(int noOfSample)
+{
+    return std::ldexp(static_cast<double>(noOfSample), -24);
+}
+
 double peakOf(const Parts& spectrum)
 {
     const int n = std::clamp(spectrum.noOfSample, 0, kCapacity);
@@ -16,9 +21,9 @@ double peakOf(const Parts& spectrum)
     return peak;
 }
 
-std::optional<double> phaseDegrees(float re, float im, double magnitude, double peak)
+std::optional<double> phaseDegrees(float re, float im, double magnitude, double peak, int noOfSample)
 {
-    if ((re == 0.0f && im == 0.0f) || !(magnitude > kPhaseThreshold * peak)) {
+    if ((re == 0.0f && im == 0.0f) || !(magnitude > roundingFraction(noOfSample) * peak)) {
         return std::nullopt;
     }
     const double degrees = std::atan2(-double{im}, double{re}) * (180.0 / std::numbers::pi);
@@ -38,6 +43,15 @@ double decibels(double value, double peak)
     return std::max(kFloorDecibels, 20.0 * std::log10(value / peak));
 }
 
+std::optional<double> levelAboveFloor(double value, double peak)
+{
+    if (!(value > 0.0) || !(peak > 0.0)) {
+        return std::nullopt;
+    }
+    const double level = 20.0 * std::log10(value / peak);
+    return level > kFloorDecibels ? std::optional<double>(level) : std::nullopt;
+}
+
 std::optional<double> phaseAt(const Parts& spectrum, int k, double peak)
 {
     const int n = spectrum.noOfSample;
@@ -45,7 +59,7 @@ std::optional<double> phaseAt(const Parts& spectrum, int k, double peak)
         return std::nullopt;
     }
     const auto i = static_cast<std::size_t>(k % n);
-    return phaseDegrees(spectrum.sums.re[i], spectrum.sums.im[i], spectrum.magnitudes[i], peak);
+    return phaseDegrees(spectrum.sums.re[i], spectrum.sums.im[i], spectrum.magnitudes[i], peak, n);
 }
 
 }  // namespace Spectrum

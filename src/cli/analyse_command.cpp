@@ -10,7 +10,7 @@
 #include "flow/analysis_flow.h"
 #include "files/file_writer.h"
 #include "results/print_out.h"
-#include "analysis/windows.h"
+#include "analysis/window_functions.h"
 #include "results/result_file.h"
 #include "results/spectrum_columns.h"
 #include "results/value_table.h"
@@ -35,14 +35,14 @@ std::string originOf(const Analysis::AnalysisError& error, const SignalArguments
     return "the terms";
 }
 
-// The spectrum's columns after F[k], with the window's if one is named.
+// The spectrum's columns after F[k], with the window function's if one is named.
 std::vector<ValueTable::Column> spectrumColumns(const Analysis::AnalysisResult& run,
-                                                std::optional<Windows::Kind> window)
+                                                std::optional<WindowFunctions::WindowFunction> windowFunction)
 {
     const Spectrum::Parts plain{run.noOfSample, run.dftArray, run.sums};
-    const Windows::Kind kind = window.value_or(Windows::Kind::none);
-    const auto windowed = Windows::windowed(kind, run.sampleArray, run.noOfSample);
-    return SpectrumColumns::columns(plain, kind, windowed ? &*windowed : nullptr);
+    const auto function = windowFunction.value_or(WindowFunctions::WindowFunction::none);
+    const auto windowed = WindowFunctions::windowed(function, run.sampleArray, run.noOfSample);
+    return SpectrumColumns::columns(plain, function, windowed ? &*windowed : nullptr);
 }
 
 // The analysis of the signal's terms with the header the window's boxes would hold for them: the
@@ -116,10 +116,10 @@ int analyse(const CommandLine::Arguments& arguments, const NumberText::NumberSet
     if (!signal) {
         return refuse(err, signal.error());
     }
-    std::optional<Windows::Kind> window;
+    std::optional<WindowFunctions::WindowFunction> windowFunction;
     if (arguments.window) {
-        window = Windows::kindNamed(arguments.window->toStdString());
-        if (!window) {
+        windowFunction = WindowFunctions::functionNamed(arguments.window->toStdString());
+        if (!windowFunction) {
             return refuse(err, "--window " + quoted(*arguments.window) + ": use hann, hamming or blackman.");
         }
     }
@@ -133,7 +133,7 @@ int analyse(const CommandLine::Arguments& arguments, const NumberText::NumberSet
     if (arguments.csv) {
         csv = ValueTable::csvText(time ? ValueTable::Domain::time : ValueTable::Domain::frequency,
                                   time ? run.sampleArray : run.dftArray, run.noOfSample, run.samplingFrequency,
-                                  time ? std::vector<ValueTable::Column>{} : spectrumColumns(run, window));
+                                  time ? std::vector<ValueTable::Column>{} : spectrumColumns(run, windowFunction));
     }
     const bool csvToOut = arguments.csv && *arguments.csv == QLatin1String("-");
     const auto zeroPad = ZeroPadOutput::csvOf(arguments, run);

@@ -39,7 +39,7 @@ std::vector<std::complex<double>> valuesOver(const PlotDescription::Description&
 }
 
 // The line through the magnitudes at the sampling's points, on the level's scale.
-PlotOverlays::Polyline lineOf(const PlotDescription::Description& plot, const PlotZoom::Frame& frame,
+std::vector<PlotOverlays::Polyline> lineOf(const PlotDescription::Description& plot, const PlotZoom::Frame& frame,
                               const PlotZoom::View& view, const Sampling& sampling,
                               const std::vector<double>& magnitudes, Level level, double peak)
 {
@@ -93,7 +93,7 @@ std::optional<Sampling> samplingOf(const PlotDescription::Description& plot, con
     return sampling;
 }
 
-PlotOverlays::Polyline curve(const PlotDescription::Description& plot, const PlotZoom::Frame& frame,
+std::vector<PlotOverlays::Polyline> curve(const PlotDescription::Description& plot, const PlotZoom::Frame& frame,
                              const PlotZoom::View& view, const Sequence& x, int n, Level level, double peak,
                              double pixelTwips, Analysis::WorkerPool& pool)
 {
@@ -106,14 +106,14 @@ PlotOverlays::Polyline curve(const PlotDescription::Description& plot, const Plo
 }
 
 Lines lines(const PlotDescription::Description& plot, const PlotZoom::Frame& frame, const PlotZoom::View& view,
-            const Sequence& x, int n, Windows::Kind window, Level level, double peak, double pixelTwips,
+            const Sequence& x, int n, WindowFunctions::WindowFunction window, Level level, double peak, double pixelTwips,
             Analysis::WorkerPool& pool)
 {
     const auto sampling = samplingOf(plot, frame, view, pixelTwips);
     if (!sampling) {
         return {};
     }
-    const auto terms = n == plot.noOfSample && window != Windows::Kind::none
+    const auto terms = n == plot.noOfSample && window != WindowFunctions::WindowFunction::none
                            ? ContinuousSpectrum::windowTerms(window, n)
                            : std::nullopt;
     const int reach = terms ? kWindowReach : 0;
@@ -135,7 +135,7 @@ Lines lines(const PlotDescription::Description& plot, const PlotZoom::Frame& fra
         }
         drawn.windowed = lineOf(plot, frame, view, *sampling, windowed, level, peak);
     } else if (const auto weighted = ContinuousSpectrum::windowedSamples(window, x, n);
-               weighted && window != Windows::Kind::none) {
+               weighted && window != WindowFunctions::WindowFunction::none) {
         drawn.windowed = curve(plot, frame, view, *weighted, n, level, peak, pixelTwips, pool);
     }
     return drawn;

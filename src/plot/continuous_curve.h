@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/windows.h"
+#include "analysis/window_functions.h"
 #include "analysis/worker_pool.h"
 #include "plot/plot_description.h"
 #include "plot/plot_overlays.h"
@@ -37,7 +37,7 @@ std::optional<Sampling> samplingOf(const PlotDescription::Description& plot, con
 // stands where a bar of that value ends; in decibels it stands where the decibel view puts it,
 // 20·log10(|X| / peak) above the floor at the axis, peak being the plain spectrum's. Empty where
 // samplingOf gives nothing.
-PlotOverlays::Polyline curve(const PlotDescription::Description& plot, const PlotZoom::Frame& frame,
+std::vector<PlotOverlays::Polyline> curve(const PlotDescription::Description& plot, const PlotZoom::Frame& frame,
                              const PlotZoom::View& view, const Sequence& x, int n, Level level, double peak,
                              double pixelTwips, Analysis::WorkerPool& pool = Analysis::WorkerPool::shared());
 
@@ -45,11 +45,11 @@ PlotOverlays::Polyline curve(const PlotDescription::Description& plot, const Plo
 // peak), from one evaluation: the windowed transform is a sum of the plain one's values a bin or two
 // to either side (ContinuousSpectrum::windowTerms), or, where a window is no such sum, its own.
 struct Lines {
-    PlotOverlays::Polyline plain;
-    PlotOverlays::Polyline windowed;  // empty without a window, or where it leaves no spectrum
+    std::vector<PlotOverlays::Polyline> plain;
+    std::vector<PlotOverlays::Polyline> windowed;  // empty without a window, or where it leaves no spectrum
 };
 Lines lines(const PlotDescription::Description& plot, const PlotZoom::Frame& frame, const PlotZoom::View& view,
-            const Sequence& x, int n, Windows::Kind window, Level level, double peak, double pixelTwips,
+            const Sequence& x, int n, WindowFunctions::WindowFunction window, Level level, double peak, double pixelTwips,
             Analysis::WorkerPool& pool = Analysis::WorkerPool::shared());
 
 }  // namespace ContinuousCurve

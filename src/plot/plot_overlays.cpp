@@ -115,10 +115,10 @@ const std::vector<double>& CurveCache::values(const TermArray& inputArray, std::
     return values_;
 }
 
-Polyline runsOf(const std::vector<Point>& points)
+std::vector<Polyline> runsOf(const std::vector<Point>& points)
 {
-    Polyline curve;
-    std::vector<Point> run;
+    std::vector<Polyline> curve;
+    Polyline run;
     for (const Point& p : points) {
         if (std::isfinite(p.y)) {
             run.push_back(p);
@@ -133,10 +133,10 @@ Polyline runsOf(const std::vector<Point>& points)
     return curve;
 }
 
-Polyline analogueSignal(const PlotDescription::Description& plot, const TermArray& inputArray,
-                        std::int16_t inputTerm, double pixelTwips, CurveCache* cache)
+std::vector<Polyline> analogueSignal(const PlotDescription::Description& plot, const TermArray& inputArray,
+                                     std::int16_t inputTerm, double pixelTwips, CurveCache* cache)
 {
-    Polyline curve;
+    std::vector<Polyline> curve;
     if (plot.mode != PlotDescription::Mode::time || plot.barCount == 0 || !(pixelTwips > 0.0)) {
         return curve;
     }

@@ -29,11 +29,11 @@ std::vector<bool> shownCaptions(const std::vector<double>& markX, const std::vec
 struct Point {
     double x, y;
 };
-// Runs of connected points; a value that is not finite breaks the curve.
-using Polyline = std::vector<std::vector<Point>>;
+// Points joined by straight lines.
+using Polyline = std::vector<Point>;
 
-// The points as runs, broken where a point's y is not finite (that point left out).
-Polyline runsOf(const std::vector<Point>& points);
+// The points as polylines, broken where a point's y is not finite (that point left out).
+std::vector<Polyline> runsOf(const std::vector<Point>& points);
 
 // The signal's values at the curve's points, kept from the last curve drawn with it, so that
 // plotting the same terms at the same places again (Time Domain pressed once more) computes no
@@ -56,8 +56,9 @@ private:
 // The signal between its samples on a Time Domain plot, over the drawn bars, on the bars' vertical
 // scale: about one point per pixelTwips of width, with a point exactly at each bar's place when the
 // bars are a pixel or more apart. Empty on a frequency plot. With a cache, values it holds for the
-// same terms and places are taken from it.
-Polyline analogueSignal(const PlotDescription::Description& plot, const TermArray& inputArray,
-                        std::int16_t inputTerm, double pixelTwips, CurveCache* cache = nullptr);
+// same terms and places are taken from it. A value that is not finite breaks the curve: each run of
+// finite values is a polyline of its own.
+std::vector<Polyline> analogueSignal(const PlotDescription::Description& plot, const TermArray& inputArray,
+                                     std::int16_t inputTerm, double pixelTwips, CurveCache* cache = nullptr);
 
 }  // namespace PlotOverlays

@@ -62,16 +62,19 @@ std::vector<Tick> verticalTicks(const PlotDescription::Description& plot, Vertic
         const double top = plot.layout.scale / PlotGeometry::kBarScale;
         return downwards(top, -top, 2.0 * half, pixelTwips, Unit::plain, settings);
     }
-    const double reference = SpectrumViews::referenceHeight(plot, peak);
-    if (plot.mode != PlotDescription::Mode::frequency || !(reference > 0.0)) {
+    if (plot.mode != PlotDescription::Mode::frequency) {
         return {};
     }
     if (vertical == Vertical::decibels) {
-        // From the floor at the axis, -floor dB over the reference height.
+        // From the floor at the axis, -floor dB over the height where the linear plot puts the peak.
+        const double reference = SpectrumViews::referenceHeight(plot, peak);
+        if (!(reference > 0.0)) {
+            return {};
+        }
         const double floor = Spectrum::kFloorDecibels;
         return downwards(floor - floor * half / reference, floor, half, pixelTwips, Unit::decibels, settings);
     }
-    const double top = 180.0 * half / reference;
+    const double top = 180.0 * half / SpectrumViews::phaseReferenceHeight(plot);
     std::vector<Tick> marks = downwards(top, -top, 2.0 * half, pixelTwips, Unit::degrees, settings);
     std::erase_if(marks, [](const Tick& t) { return std::abs(t.value) > 180.0; });
     return marks;

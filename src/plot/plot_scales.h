@@ -25,8 +25,8 @@ std::vector<ScaleTicks::Tick> horizontalTicks(const PlotDescription::Description
 
 // The marks along the vertical axis, positions in twips from the inner top edge: the bars'
 // values over the inner height; dB from the floor at the horizontal axis up, 0 dB where the
-// linear plot puts the peak; degrees from -180 to 180, ±180° where the linear plot puts the peak
-// (as SpectrumViews draws them). None where the plot has no such scale.
+// linear plot puts the peak; degrees from -180 to 180, ±180° where the linear plot puts a whole
+// peak (as SpectrumViews draws them). None where the plot has no such scale.
 std::vector<ScaleTicks::Tick> verticalTicks(const PlotDescription::Description& plot, Vertical vertical, double peak,
                                             double pixelTwips, const NumberText::NumberSettings& settings);
 

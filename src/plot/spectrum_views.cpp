@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "plot/plot_geometry.h"
+
 namespace SpectrumViews {
 
 namespace {
@@ -25,7 +27,10 @@ std::optional<double> clamped(std::optional<double> y)
 class Heights {
 public:
     Heights(const PlotDescription::Description& plot, View view, double peak)
-        : plot_(plot), view_(view), peak_(peak), reference_(referenceHeight(plot, peak))
+        : plot_(plot),
+          view_(view),
+          peak_(peak),
+          reference_(view == View::phase ? phaseReferenceHeight(plot) : referenceHeight(plot, peak))
     {
     }
 
@@ -41,6 +46,9 @@ public:
         switch (view_) {
         case View::magnitude: return plot_.layout.barHeight(magnitude);
         case View::decibels:
+            if (!(peak_ > 0.0)) {
+                return std::nullopt;  // no signal: nothing to measure a level against
+            }
             return reference_ * (Spectrum::decibels(magnitude, peak_) - Spectrum::kFloorDecibels) /
                    -Spectrum::kFloorDecibels;
         case View::phase:
@@ -69,21 +77,52 @@ std::string fixedText(double value, int digits, const NumberText::NumberSettings
     return text;
 }
 
+std::string degreesText(double degrees, const NumberText::NumberSettings& settings)
+{
+    return fixedText(degrees, 1, settings) + "\u00b0";
+}
+
+// "-20 dB" for a whole level.
+std::string decibelCaption(double level)
+{
+    return std::to_string(static_cast<int>(level)) + " dB";
+}
+
+// A level below the peak as the readout writes it: "-6.02 dB", or what stands for one that is not
+// measured: "below -120 dB", "no signal" for a peak of 0.
+std::string levelText(double value, double peak, int digits, const NumberText::NumberSettings& settings)
+{
+    if (!(peak > 0.0)) {
+        return "no signal";
+    }
+    if (const auto level = Spectrum::levelAboveFloor(value, peak)) {
+        return fixedText(*level, digits, settings) + " dB";
+    }
+    return "below " + decibelCaption(Spectrum::kFloorDecibels);
+}
+
 std::string degreesCaption(int degrees)
 {
     return std::to_string(degrees) + "\u00b0";
 }
 
-std::vector<Guide> guidesOf(View view, double half, double reference)
+std::vector<Guide> guidesOf(View view, double half, double reference, int noOfSample)
 {
     std::vector<Guide> guides;
     if (!(reference > 0.0)) {
         return guides;
     }
     if (view == View::decibels) {
+        const auto heightOf = [&](double level) {
+            return reference * (level - Spectrum::kFloorDecibels) / -Spectrum::kFloorDecibels;
+        };
         for (double level = 0.0; level > Spectrum::kFloorDecibels; level -= kDecibelStep) {
-            const double height = reference * (level - Spectrum::kFloorDecibels) / -Spectrum::kFloorDecibels;
-            guides.push_back({half - height, std::to_string(static_cast<int>(level)) + " dB"});
+            guides.push_back({half - heightOf(level), decibelCaption(level)});
+        }
+        // Levels at and below this line are what the sums' rounding leaves.
+        const double rounding = 20.0 * std::log10(Spectrum::roundingFraction(noOfSample));
+        if (rounding > Spectrum::kFloorDecibels) {
+            guides.push_back({half - heightOf(rounding), "rounding"});
         }
     } else if (view == View::phase) {
         for (const int degrees : {180, 90, -90, -180}) {
@@ -98,6 +137,11 @@ std::vector<Guide> guidesOf(View view, double half, double reference)
 double referenceHeight(const PlotDescription::Description& plot, double peak)
 {
     return plot.layout.barHeight(peak);
+}
+
+double phaseReferenceHeight(const PlotDescription::Description& plot)
+{
+    return NumberText::roundHalfEven(plot.layout.half() * PlotGeometry::kBarScale);
 }
 
 Scene scene(const PlotDescription::Description& plot, View view, const Spectrum::Parts& plain,
@@ -120,7 +164,10 @@ Scene scene(const PlotDescription::Description& plot, View view, const Spectrum:
         for (int j = 0; j < count; ++j) {
             scene.barTops.push_back(top(plain, peak, j));
         }
-        scene.guides = guidesOf(view, half, heights.reference());
+        scene.guides = guidesOf(view, half, heights.reference(), plain.noOfSample);
+    }
+    if (view == View::decibels) {
+        scene.axisCaption = decibelCaption(Spectrum::kFloorDecibels);
     }
     if (windowed != nullptr) {
         const double windowedPeak = Spectrum::peakOf(*windowed);
@@ -133,9 +180,9 @@ Scene scene(const PlotDescription::Description& plot, View view, const Spectrum:
     return scene;
 }
 
-std::string readoutAddition(const PlotDescription::Description& plot, int index, const Spectrum::Parts& plain,
-                            Windows::Kind window, const Spectrum::Parts* windowed,
-                            const NumberText::NumberSettings& settings)
+std::string readoutAddition(const PlotDescription::Description& plot, int index, View view,
+                            const Spectrum::Parts& plain, WindowFunctions::WindowFunction function,
+                            const Spectrum::Parts* windowed, const NumberText::NumberSettings& settings)
 {
     const int n = plain.noOfSample;
     if (plot.mode != PlotDescription::Mode::frequency || n <= 0 || index < 0) {
@@ -143,17 +190,24 @@ std::string readoutAddition(const PlotDescription::Description& plot, int index,
     }
     const double peak = Spectrum::peakOf(plain);
     const auto bin = static_cast<std::size_t>(index % n);
-    std::string text;
-    if (const auto phase = Spectrum::phaseAt(plain, index, peak)) {
-        text += "   phase = " + fixedText(*phase, 1, settings) + "\u00b0";
-    } else {
-        text += "   phase undefined";
+    const std::optional<double> phase = Spectrum::phaseAt(plain, index, peak);
+    std::string text = phase ? "   phase = " + degreesText(*phase, settings) : std::string("   phase undefined");
+    text += "   " + levelText(plain.magnitudes[bin], peak, 2, settings);
+    if (function == WindowFunctions::WindowFunction::none) {
+        return text;
     }
-    text += "   " + fixedText(Spectrum::decibels(plain.magnitudes[bin], peak), 2, settings) + " dB";
-    if (window != Windows::Kind::none) {
-        text += std::string("   ") + Windows::nameOf(window) + ": ";
-        text += windowed != nullptr ? NumberText::formatFixed(windowed->magnitudes[bin], 2, settings)
-                                    : std::string("undefined");
+    text += std::string("   ") + WindowFunctions::nameOf(function) + ": ";
+    if (windowed == nullptr) {
+        return text + "undefined";
+    }
+    switch (view) {
+    case View::magnitude: return text + NumberText::formatFixed(windowed->magnitudes[bin], 2, settings);
+    case View::decibels: return text + levelText(windowed->magnitudes[bin], peak, 1, settings);
+    case View::phase:
+        if (const auto windowPhase = Spectrum::phaseAt(*windowed, index, Spectrum::peakOf(*windowed))) {
+            return text + degreesText(*windowPhase, settings);
+        }
+        return text + "phase undefined";
     }
     return text;
 }

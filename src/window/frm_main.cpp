@@ -9,10 +9,11 @@
 #include <QScrollArea>
 
 #include "plot/plot_geometry.h"
+#include "window/help_entries.h"
 #include "window/plot/line_element.h"
 #include "window/message_box.h"
 #include "window/messages.h"
-#include "window/plot/plot_reader.h"
+#include "window/plot/plot_state.h"
 #include "window/plot/plot_surface.h"
 #include "window/shared_access_keys.h"
 #include "window/plot/twips.h"
@@ -38,11 +39,11 @@ frmMain::frmMain(NumberText::NumberSettings settings, QString resultDirectory, Q
         MessageBox::show(this, icon, title, text);
     };
     fileNameHook_ = [this](const FileRequest& request) { return askForFileName(this, request); };
-    plotReader_ = new PlotReader(c_.picResponse, settings_,
+    plotState_ = new PlotState(c_.picResponse, settings_,
                                  {[this](const QString& text) { warn({text}); },
                                   [this](const FileRequest& request) { return fileNameHook_(request); },
                                   [this] { return resultPlace_.directory(); }});
-    plotReader_->setKeptSpectrum(&keptSpectrum_);
+    plotState_->setKeptSpectrum(&keptSpectrum_);
 
     connect(c_.cmdAdd, &QPushButton::clicked, this, [this] { changeSignal(QStringLiteral("Add"), [this] { add(); }); });
     connect(c_.cmdTimeDomain, &QPushButton::clicked, this, &frmMain::timeDomain);
@@ -61,6 +62,7 @@ frmMain::frmMain(NumberText::NumberSettings settings, QString resultDirectory, Q
     setUpValueExport();
     setUpEquationMenu();
     setUpSignalFiles();
+    setUpHelp(this, c_, *plotState_);
 
     placeRestored();
     load();

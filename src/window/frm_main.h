@@ -20,7 +20,7 @@
 #include "window/files/result_place.h"
 #include "locale/qt_number_settings.h"
 
-class PlotReader;
+class PlotState;
 
 // The program's one window: the signal's terms, N and fs, the two analyses, their listing and plot.
 class frmMain : public QMainWindow {
@@ -108,7 +108,7 @@ private:
     MainMenus menus_;
     MessageHook messageHook_;
     FileNameHook fileNameHook_;
-    PlotReader* plotReader_;  // reads out the plot; owned by picResponse
+    PlotState* plotState_;  // the plot beyond its drawn bars; owned by picResponse
     SignalHistory* history_;  // owned by the window
     // The table's equation, as showEquation put it in the box; every change of the table ends there.
     QString tableEquation_;

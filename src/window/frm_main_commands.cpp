@@ -14,7 +14,7 @@
 #include "signal/samples.h"
 #include "window/frm_main.h"
 #include "window/messages.h"
-#include "window/plot/plot_reader.h"
+#include "window/plot/plot_state.h"
 #include "window/plot/plot_surface.h"
 #include "window/sample_targets.h"
 
@@ -61,7 +61,7 @@ void frmMain::frequencyDomain()
 
 void frmMain::showAnalysis(bool timeDomain)
 {
-    plotReader_->forget();
+    plotState_->forget();
     std::optional<AnalysisFlow::Outcome> outcome = checkedAnalysis();
     if (!outcome) {
         return;
@@ -85,7 +85,7 @@ void frmMain::showAnalysis(bool timeDomain)
     if (plot != Draw::PlotOutcome::drawn) {
         notes << Messages::plotProblem(plot);
     } else {
-        plotReader_->plotDrawn(timeDomain ? PlotDescription::Mode::time : PlotDescription::Mode::frequency, state_,
+        plotState_->plotDrawn(timeDomain ? PlotDescription::Mode::time : PlotDescription::Mode::frequency, state_,
                                timeDomain ? state_.noOfSample : kFrequencyPlotCount);
     }
     warn(notes);
@@ -93,7 +93,7 @@ void frmMain::showAnalysis(bool timeDomain)
 
 void frmMain::sample(std::int16_t index)
 {
-    plotReader_->forget();
+    plotState_->forget();
     // The example and its run are tried on a spare table first, so that a refused run leaves the
     // window as it was.
     MainState draftState = state_;
@@ -131,7 +131,7 @@ void frmMain::clearEquation()
     state_.clearTerms();
     tableEquation_.clear();
     c_.txtEquation->setPlainText(QString());
-    plotReader_->forget();
+    plotState_->forget();
 }
 
 void frmMain::clearResponse()
@@ -141,7 +141,7 @@ void frmMain::clearResponse()
     state_.clearResults();
     shownValues_.reset();
     keptSpectrum_.forget();
-    plotReader_->forget();
+    plotState_->forget();
 }
 
 void frmMain::about()

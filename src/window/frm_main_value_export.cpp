@@ -10,7 +10,7 @@
 #include "results/spectrum_columns.h"
 #include "window/messages.h"
 #include "window/frm_main.h"
-#include "window/plot/plot_reader.h"
+#include "window/plot/plot_state.h"
 #include "window/plot/spectrum_viewer.h"
 #include "window/text_box_menu.h"
 
@@ -75,6 +75,6 @@ std::vector<ValueTable::Column> frmMain::moreColumns(ValueTable::Domain domain)
     if (domain != ValueTable::Domain::frequency || plain == nullptr) {
         return {};
     }
-    SpectrumViewer& views = *plotReader_->spectrumViewer();
-    return SpectrumColumns::columns(*plain, views.window(), views.windowedSpectrum());
+    SpectrumViewer& views = *plotState_->spectrumViewer();
+    return SpectrumColumns::columns(*plain, views.windowFunction(), views.windowedSpectrum());
 }

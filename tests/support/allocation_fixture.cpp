@@ -1,5 +1,5 @@
-// The test program's own operator new and delete, on malloc and free, so that a test can make the
-// allocations of helper threads fail.
+// The test program's own operator new and delete, on malloc and free, so that a test can make
+// allocations fail, on every thread or on helper threads only.
 #include "support/allocation_fixture.h"
 
 #include <atomic>
@@ -9,7 +9,7 @@
 namespace {
 
 std::atomic<std::size_t> failFrom{0};  // 0: no allocation fails
-std::atomic<std::thread::id> exempt{};
+std::atomic<std::thread::id> exempt{};  // whose allocations never fail; the default id is no thread's
 std::atomic<int> failed{0};
 
 bool shouldFail(std::size_t size)
@@ -24,18 +24,18 @@ bool shouldFail(std::size_t size)
 
 namespace fixtures {
 
-FailingHelperAllocations::FailingHelperAllocations(std::size_t bytes)
+FailingAllocations::FailingAllocations(std::size_t bytes, Threads threads)
 {
-    exempt.store(std::this_thread::get_id());
+    exempt.store(threads == Threads::helpers ? std::this_thread::get_id() : std::thread::id{});
     failFrom.store(bytes, std::memory_order_release);
 }
 
-FailingHelperAllocations::~FailingHelperAllocations()
+FailingAllocations::~FailingAllocations()
 {
     failFrom.store(0, std::memory_order_release);
 }
 
-int FailingHelperAllocations::failures()
+int FailingAllocations::failures()
 {
     return failed.load();
 }

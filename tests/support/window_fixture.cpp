@@ -115,7 +115,7 @@ void WindowTest::chooseFromContextMenu(const QString& name, const QString& entry
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
 }
 
-const std::vector<PlotSurface::Line>& WindowTest::plotLines() const
+const std::vector<PlotLine>& WindowTest::plotLines() const
 {
     return control<PlotSurface>(QStringLiteral("picResponse"))->lines();
 }
@@ -151,9 +151,9 @@ QByteArray fileBytes(const QString& path)
     return file.readAll();
 }
 
-bool sameLines(const std::vector<PlotSurface::Line>& a, const std::vector<PlotSurface::Line>& b)
+bool sameLines(const std::vector<PlotLine>& a, const std::vector<PlotLine>& b)
 {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const PlotSurface::Line& x, const PlotSurface::Line& y) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const PlotLine& x, const PlotLine& y) {
         return x.x1 == y.x1 && x.y1 == y.y1 && x.x2 == y.x2 && x.y2 == y.y2 && x.penWidth == y.penWidth;
     });
 }

@@ -66,7 +66,7 @@ protected:
     void answerFileDialog(const QString& name) { fileAnswers_.push_back(name); }
 
     const MainState& state() const { return window_->state(); }
-    const std::vector<PlotSurface::Line>& plotLines() const;
+    const std::vector<PlotLine>& plotLines() const;
     std::optional<QByteArray> resultFile() const;
     QString resultPath() const;
 
@@ -78,8 +78,8 @@ protected:
     QStringList fileAnswers_;
 };
 
-// The plot's lines compared field by field.
-bool sameLines(const std::vector<PlotSurface::Line>& a, const std::vector<PlotSurface::Line>& b);
+// The same lines in the same order, end points and pen widths alike.
+bool sameLines(const std::vector<PlotLine>& a, const std::vector<PlotLine>& b);
 // How many pixels of the image have exactly this colour.
 int pixelsOf(const QImage& image, const QColor& colour);
 
@@ -89,5 +89,3 @@ void expectSameState(const MainState& actual, const MainState& expected);
 // The whole file (a failure when it cannot be opened).
 QByteArray fileBytes(const QString& path);
 
-// The same lines in the same order, end points and pen widths alike.
-bool sameLines(const std::vector<PlotSurface::Line>& a, const std::vector<PlotSurface::Line>& b);

@@ -9,8 +9,12 @@
 #include <QTest>
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <malloc.h>
+#include <fstream>
+#include <iostream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -77,7 +81,7 @@ struct Snapshot {
     QString listing;
     std::array<QString, 4> boxes;
     int option = 0;
-    std::vector<PlotSurface::Line> plot;
+    std::vector<PlotLine> plot;
     std::optional<QByteArray> file;
     std::size_t messages = 0;
 };
@@ -333,27 +337,10 @@ protected:
         }
     }
 
-    NumberSettings settings_;
-    std::mt19937_64 rng_;
-    QString expectedListing_;
-    QByteArray expectedFile_;
-    bool lastRunWritten_ = false;
-};
-
-TEST_P(RandomUse, EveryStepKeepsTheWindowConsistent)
-{
-    const RunCase& c = GetParam();
-    const int steps = stepCount();
-    // In every thousand steps one, drawn at random, fills the table to its capacity and tries a few
-    // terms more.
-    const int fillStep = uniform(0, 499);
-
-    for (int step = 0; step < steps; ++step) {
-        std::ostringstream where;
-        where << "step " << step << " of " << c.settingsName << " seed " << c.seed << "; replay with KARVEX_RANDOM_SEED="
-              << c.seed << " KARVEX_RANDOM_SETTINGS=" << c.settingsName << " KARVEX_RANDOM_STEPS=" << steps
-              << " --gtest_filter='*RandomUse*'";
-        SCOPED_TRACE(where.str());
+    // One random step: what it does, and the check that the window did just that. fillStep is the
+    // step of each thousand that fills the table.
+    std::string randomStep(int step, int fillStep)
+    {
         const Snapshot before = snapshot();
         const int kind = step % 1000 == fillStep ? -1 : uniform(0, 99);
         std::string done;
@@ -409,6 +396,31 @@ TEST_P(RandomUse, EveryStepKeepsTheWindowConsistent)
             SCOPED_TRACE(done);
             about(before);
         }
+        return done;
+    }
+
+    NumberSettings settings_;
+    std::mt19937_64 rng_;
+    QString expectedListing_;
+    QByteArray expectedFile_;
+    bool lastRunWritten_ = false;
+};
+
+TEST_P(RandomUse, EveryStepKeepsTheWindowConsistent)
+{
+    const RunCase& c = GetParam();
+    const int steps = stepCount();
+    // In every thousand steps one, drawn at random, fills the table to its capacity and tries a few
+    // terms more.
+    const int fillStep = uniform(0, 499);
+
+    for (int step = 0; step < steps; ++step) {
+        std::ostringstream where;
+        where << "step " << step << " of " << c.settingsName << " seed " << c.seed << "; replay with KARVEX_RANDOM_SEED="
+              << c.seed << " KARVEX_RANDOM_SETTINGS=" << c.settingsName << " KARVEX_RANDOM_STEPS=" << steps
+              << " --gtest_filter='*RandomUse*'";
+        SCOPED_TRACE(where.str());
+        const std::string done = randomStep(step, fillStep);
         SCOPED_TRACE("after " + done);
         expectInvariants();
         if (HasFailure()) {
@@ -416,6 +428,68 @@ TEST_P(RandomUse, EveryStepKeepsTheWindowConsistent)
         }
     }
 }
+
+// The resident memory of this process in KiB (VmRSS of /proc/self/status), or -1, once the heap
+// has handed back to the system the pages it keeps free: what the process holds, not the most it
+// ever held.
+long residentKiB()
+{
+    ::malloc_trim(0);
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+    }
+    return -1;
+}
+
+long numberFromEnvironment(const char* name, long fallback)
+{
+    const char* text = std::getenv(name);
+    return text != nullptr ? std::strtol(text, nullptr, 10) : fallback;
+}
+
+// A long session of the same random steps: the resident memory after the first hundred steps and
+// at the end, which stays within 2 MiB of it. The session opens with the largest command there is
+// (1001 terms, N = 1001), which brings the analysis caches to the most they ever hold, so that what
+// grows after it is what a long session would keep piling up. 10,000 steps, or fewer where the time given runs out first, so that the run is bounded
+// (KARVEX_LONG_SESSION_STEPS, KARVEX_LONG_SESSION_SECONDS). scripts/long-session.sh runs it; the
+// suite's own run leaves it out.
+using LongSession = RandomUse;
+
+TEST_P(LongSession, ResidentMemoryStaysFlat)
+{
+    const long steps = numberFromEnvironment("KARVEX_LONG_SESSION_STEPS", 10000);
+    const auto until =
+        std::chrono::steady_clock::now() + std::chrono::seconds(numberFromEnvironment("KARVEX_LONG_SESSION_SECONDS", 50));
+    const int fillStep = uniform(0, 499);
+    typeInto(magnitudeBox, QStringLiteral("1"));
+    typeInto(periodBox, QStringLiteral("4"));
+    while (state().inputTerm < kCapacity && !HasFailure()) add(snapshot());
+    typeInto(noOfSampleBox, QStringLiteral("1001"));
+    typeInto(samplingFrequencyBox, QStringLiteral("1000"));
+    analysis(snapshot(), false);
+    analysis(snapshot(), true);
+    if (HasFailure()) return;
+    long afterHundred = -1;
+    int step = 0;
+    for (; step < steps && std::chrono::steady_clock::now() < until; ++step) {
+        SCOPED_TRACE("step " + std::to_string(step) + " of the long session");
+        const std::string done = randomStep(step, fillStep);
+        SCOPED_TRACE("after " + done);
+        expectInvariants();
+        if (HasFailure()) return;
+        messages_.clear();  // the test's own record, which would grow with the session
+        if (step == 99) afterHundred = residentKiB();
+    }
+    ASSERT_GE(step, 100) << "the time given ran out within the first hundred steps";
+    const long atEnd = residentKiB();
+    std::cout << "resident memory after 100 steps: " << afterHundred << " KiB, after " << step << " steps: " << atEnd
+              << " KiB (" << (atEnd - afterHundred) << " KiB more)" << std::endl;
+    EXPECT_LE(atEnd - afterHundred, 2048) << "the session keeps growing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Session, LongSession, ::testing::Values(RunCase{"English", 20250101}),
+                         [](const auto& info) { return std::string(info.param.settingsName); });
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomUse, ::testing::ValuesIn(runCases()), [](const auto& info) {
     return std::string(info.param.settingsName) + "Seed" + std::to_string(info.param.seed);

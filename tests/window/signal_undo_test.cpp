@@ -52,19 +52,9 @@ protected:
     }
 };
 
-class EveryChange;
-
-struct Change {
-    const char* name;
-    const char* entry;  // the text of the Undo entry after it
-    std::function<void(EveryChange&)> make;
-};
-
-void PrintTo(const Change& c, std::ostream* out) { *out << c.name; }
-
-class EveryChange : public SignalUndo, public ::testing::WithParamInterface<Change> {
+// Access for the changes of the tables below, which are lambdas.
+class Access : public SignalUndo {
 public:
-    // Access for the changes, which are lambdas.
     using SignalUndo::answerFileDialog;
     using SignalUndo::choose;
     using SignalUndo::chooseFromContextMenu;
@@ -74,6 +64,16 @@ public:
     using SignalUndo::type;
     using SignalUndo::window_;
 };
+
+struct Change {
+    const char* name;
+    const char* entry;  // the text of the Undo entry after it
+    std::function<void(Access&)> make;
+};
+
+void PrintTo(const Change& c, std::ostream* out) { *out << c.name; }
+
+class EveryChange : public Access, public ::testing::WithParamInterface<Change> {};
 
 // From Sample2 with boxes the user typed into and an edit of the equation not yet taken: the
 // change, then its undo by key and by menu entry, its redo by Ctrl+Shift+Z and Ctrl+Y.
@@ -109,20 +109,20 @@ TEST_P(EveryChange, IsUndoneAndRedone)
 INSTANTIATE_TEST_SUITE_P(
     Changes, EveryChange,
     ::testing::Values(
-        Change{"Add", "Undo Add", [](EveryChange& t) { t.click("cmdAdd"); }},
+        Change{"Add", "Undo Add", [](Access& t) { t.click("cmdAdd"); }},
         Change{"RemoveLastTerm", "Undo Remove Last Term",
-               [](EveryChange& t) {
+               [](Access& t) {
                    t.chooseFromContextMenu("txtEquation", "Remove Last Term");
                }},
         Change{"UseThisEquation", "Undo Use This Equation",
-               [](EveryChange& t) {
+               [](Access& t) {
                    t.chooseFromContextMenu("txtEquation", "Use This Equation");
                }},
         Change{"ClearEquation", "Undo ClearEquation",
-               [](EveryChange& t) { t.choose("mnuClearEquation"); }},
-        Change{"Sample", "Undo Sample4", [](EveryChange& t) { t.choose("mnuSample4"); }},
+               [](Access& t) { t.choose("mnuClearEquation"); }},
+        Change{"Sample", "Undo Sample4", [](Access& t) { t.choose("mnuSample4"); }},
         Change{"Open", "Undo Open kept.terms",
-               [](EveryChange& test) {
+               [](Access& test) {
                    const QString path = test.dir_.filePath(QStringLiteral("kept.terms"));
                    QFile file(path);
                    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -132,6 +132,51 @@ INSTANTIATE_TEST_SUITE_P(
                    QTest::keyClick(test.window_.get(), Qt::Key_O, Qt::ControlModifier);
                }}),
     [](const ::testing::TestParamInfo<Change>& info) { return std::string(info.param.name); });
+
+// A change that is refused changes nothing and is no step: the Undo entry still names the step
+// before it.
+struct Refusal {
+    const char* name;
+    std::function<void(Access&)> make;
+};
+
+void PrintTo(const Refusal& r, std::ostream* out) { *out << r.name; }
+
+class RefusedChange : public Access, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(RefusedChange, RecordsNoStep)
+{
+    choose("mnuSample1");
+    const Signal before = signal();
+    GetParam().make(*this);
+    EXPECT_FALSE(messages_.empty()) << "the refusal says why";
+    EXPECT_EQ(signal().terms, before.terms);
+    QMenu* menu = openContextMenu("txtEquation");
+    ASSERT_NE(menu, nullptr);
+    QAction* undoEntry = entry(menu, "Undo ");
+    ASSERT_NE(undoEntry, nullptr);
+    EXPECT_EQ(undoEntry->text(), "Undo Sample1");
+    menu->close();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, RefusedChange,
+    ::testing::Values(Refusal{"AddWithAMagnitudeThatIsNotANumber",
+                              [](Access& t) {
+                                  t.type("txtMagnitude", "abc");
+                                  t.click("cmdAdd");
+                              }},
+                      Refusal{"UseAnEquationThatDoesNotRead",
+                              [](Access& t) {
+                                  t.control<QPlainTextEdit>("txtEquation")->setPlainText(QStringLiteral("4 + 2COS("));
+                                  t.chooseFromContextMenu("txtEquation", "Use This Equation");
+                              }},
+                      Refusal{"OpenAFileThatIsNotThere",
+                              [](Access& t) {
+                                  t.answerFileDialog(t.dir_.filePath(QStringLiteral("missing.terms")));
+                                  QTest::keyClick(t.window_.get(), Qt::Key_O, Qt::ControlModifier);
+                              }}),
+    [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
 TEST_F(SignalUndo, TheEntriesNameTheStepAndAreDisabledWithoutOne)
 {

@@ -1,5 +1,5 @@
 // The plot's spectrum views on the real window: the entries and their state, the bars and level
-// lines each view shows, the window's outline, the readout, the value export's further columns,
+// lines each view shows, the window function's outline, the readout, the value export's further columns,
 // and the result file, which no view changes.
 #include <QApplication>
 #include <QClipboard>
@@ -7,40 +7,26 @@
 #include <QTest>
 #include <QToolTip>
 #include <cmath>
+#include <set>
 
-#include "window/plot/plot_painting.h"
-#include "window/plot/plot_reader.h"
-#include "support/window_fixture.h"
+#include "plot/plot_geometry.h"
+#include "support/plot_window_fixture.h"
 
 namespace {
 
-class SpectrumViewTest : public WindowTest {
+class SpectrumViewTest : public PlotWindowTest {
 protected:
-    PlotSurface* plot() const { return control<PlotSurface>(QStringLiteral("picResponse")); }
-    PlotReader* reader() const { return plot()->findChild<PlotReader*>(); }
-    QAction* entry(const char* name) const { return control<QAction>(QLatin1String(name)); }
-
     // Sample2 (1 + 2COS(2πn/4) + 1SIN(2πn/8), N = 10, fs = 5) and a command.
-    void sample2Then(const char* command)
+    void sample2Then(const char* command) { sampleThen("mnuSample2", command); }
+    int windowFunctionPixels() const
     {
-        choose(QStringLiteral("mnuSample2"));
-        click(QLatin1String(command));
-        ASSERT_TRUE(reader()->description().has_value());
+        return pixelsOf(plot()->grab().toImage(), PlotPainting::kWindowFunctionColour);
     }
-    // What the keyboard cursor on bar reads out.
-    QString spoken(int bar)
-    {
-        plot()->setFocus();
-        QTest::keyClick(plot(), Qt::Key_Home);
-        for (int i = 0; i < bar; ++i) QTest::keyClick(plot(), Qt::Key_Right);
-        return plot()->accessibleDescription();
-    }
-    int windowPixels() const { return pixelsOf(plot()->grab().toImage(), PlotPainting::kWindowColour); }
 };
 
 const char* const kViewEntries[] = {"mnuPlotMagnitude", "mnuPlotDecibels", "mnuPlotPhase"};
-const char* const kWindowEntries[] = {"mnuPlotWindowNone", "mnuPlotWindowHann", "mnuPlotWindowHamming",
-                                      "mnuPlotWindowBlackman"};
+const char* const kWindowFunctionEntries[] = {"mnuPlotWindowNone", "mnuPlotWindowHann", "mnuPlotWindowHamming",
+                                              "mnuPlotWindowBlackman"};
 
 TEST_F(SpectrumViewTest, EntriesStartAtMagnitudeAndNoneAndActOnSpectraOnly)
 {
@@ -62,8 +48,8 @@ TEST_F(SpectrumViewTest, EntriesStartAtMagnitudeAndNoneAndActOnSpectraOnly)
         EXPECT_TRUE(entry(kViewEntries[i])->isCheckable());
         EXPECT_EQ(entry(kViewEntries[i])->isChecked(), checkedAtStart[i]) << kViewEntries[i];
     }
-    for (const char* name : kWindowEntries) {
-        EXPECT_EQ(entry(name)->isChecked(), name == kWindowEntries[0]) << name;
+    for (const char* name : kWindowFunctionEntries) {
+        EXPECT_EQ(entry(name)->isChecked(), name == kWindowFunctionEntries[0]) << name;
     }
 
     sample2Then("cmdTimeDomain");
@@ -91,33 +77,33 @@ TEST_F(SpectrumViewTest, EntriesStartAtMagnitudeAndNoneAndActOnSpectraOnly)
 TEST_F(SpectrumViewTest, EachViewShowsItsBarsOverTheDrawnLinesWhichStayAsDrawn)
 {
     sample2Then("cmdFrequencyDomain");
-    const std::vector<PlotSurface::Line> drawn = plotLines();
+    const std::vector<PlotLine> drawn = plotLines();
     EXPECT_TRUE(sameLines(plot()->shownLines(), drawn));
-    const float axis = static_cast<float>(reader()->description()->layout.half());
+    const float axis = static_cast<float>(plotState()->description()->layout.half());
 
     entry("mnuPlotPhase")->trigger();
     EXPECT_TRUE(sameLines(plotLines(), drawn)) << "the drawn lines are kept";
-    const std::vector<PlotSurface::Line>& phase = plot()->shownLines();
+    const std::vector<PlotLine>& phase = plot()->shownLines();
     ASSERT_EQ(phase.size(), drawn.size()) << "every bin of Sample2 has a phase";
     EXPECT_GT(phase[1].y2, axis) << "k = 1 at -80.9° points down (y grows downwards)";
     EXPECT_LT(phase[9].y2, axis) << "its mirror at +80.9° up";
-    EXPECT_FALSE(reader()->scene(false).guides.empty());
+    EXPECT_FALSE(plot()->scene().view.guides.empty());
 
     entry("mnuPlotDecibels")->trigger();
-    const std::vector<PlotSurface::Line>& decibels = plot()->shownLines();
+    const std::vector<PlotLine>& decibels = plot()->shownLines();
     ASSERT_EQ(decibels.size(), drawn.size());
     EXPECT_FLOAT_EQ(decibels[0].y2, drawn[0].y2) << "0 dB where the linear plot has its peak";
     for (std::size_t j = 1; j < decibels.size(); ++j) {
         EXPECT_LE(decibels[j].y2, drawn[j].y2) << "a bar below the peak stands taller in dB, bar " << j;
         EXPECT_LE(decibels[j].y2, axis);
     }
-    EXPECT_EQ(reader()->scene(false).guides.size(), 6u);
+    EXPECT_EQ(plot()->scene().view.guides.size(), 6u);
 
     // The hover highlight follows the view's bar.
     QTest::mouseMove(plot(), plot()->contentsRect().topLeft() +
                                  QPoint(qRound(decibels[3].x1 * plot()->logicalDpiX() / 1440.0),
                                         qRound(axis * plot()->logicalDpiY() / 1440.0) - 3));
-    const auto highlights = reader()->scene(true).highlights;
+    const auto highlights = plot()->scene().highlights;
     ASSERT_EQ(highlights.size(), 1u);
     EXPECT_FLOAT_EQ(highlights[0].y2, decibels[3].y2);
 
@@ -128,24 +114,24 @@ TEST_F(SpectrumViewTest, EachViewShowsItsBarsOverTheDrawnLinesWhichStayAsDrawn)
     EXPECT_FALSE(sameLines(plot()->shownLines(), plotLines()));
     choose(QStringLiteral("mnuClearResponse"));
     EXPECT_TRUE(plot()->shownLines().empty());
-    EXPECT_TRUE(reader()->scene(false).guides.empty());
+    EXPECT_TRUE(plot()->scene().view.guides.empty());
 }
 
-TEST_F(SpectrumViewTest, TheWindowsOutlineIsDrawnInItsOwnColourAndInTheImage)
+TEST_F(SpectrumViewTest, TheWindowFunctionsOutlineIsDrawnInItsOwnColourAndInTheImage)
 {
     sample2Then("cmdFrequencyDomain");
-    EXPECT_EQ(windowPixels(), 0);
+    EXPECT_EQ(windowFunctionPixels(), 0);
     for (const char* view : kViewEntries) {
         entry(view)->trigger();
         entry("mnuPlotWindowHann")->trigger();
-        EXPECT_EQ(reader()->scene(false).windowMarks.size(), plotLines().size()) << view;
-        EXPECT_GT(windowPixels(), 0) << view;
+        EXPECT_EQ(windowFunctionMarks().size(), plotLines().size()) << view;
+        EXPECT_GT(windowFunctionPixels(), 0) << view;
         entry("mnuPlotWindowNone")->trigger();
-        EXPECT_EQ(windowPixels(), 0) << view;
+        EXPECT_EQ(windowFunctionPixels(), 0) << view;
     }
     entry("mnuPlotWindowHamming")->trigger();
     entry("mnuPlotCopyImage")->trigger();
-    EXPECT_GT(pixelsOf(QApplication::clipboard()->image(), PlotPainting::kWindowColour), 0);
+    EXPECT_GT(pixelsOf(QApplication::clipboard()->image(), PlotPainting::kWindowFunctionColour), 0);
 }
 
 TEST_F(SpectrumViewTest, TheReadoutAddsPhaseLevelAndWindowInEveryView)
@@ -156,15 +142,73 @@ TEST_F(SpectrumViewTest, TheReadoutAddsPhaseLevelAndWindowInEveryView)
         entry(view)->trigger();
         EXPECT_EQ(spoken(1), bar1) << view;
     }
+    // The window's value as its outline shows it in the view: magnitude, phase or level.
+    entry("mnuPlotMagnitude")->trigger();
     entry("mnuPlotWindowHann")->trigger();
     EXPECT_EQ(plot()->accessibleDescription(), bar1 + QStringLiteral("   Hann: 10.17")) << "follows the choice";
-    EXPECT_EQ(spoken(12), QString::fromUtf8("k = 12   F[12] = 2.65   f = 6 Hz   repeats F[2] (every 10 bins = fs)   "
-                                            "phase = -58.5\u00b0   -16.56 dB   Hann: 1.63"));
+    const QString bar12 = QStringLiteral("k = 12   F[12] = 2.65   f = 6 Hz   repeats F[2] (every 10 bins = fs)   ") +
+                          QString::fromUtf8("phase = -58.5\u00b0   -16.56 dB   Hann: ");
+    EXPECT_EQ(spoken(12), bar12 + QStringLiteral("1.63"));
+    entry("mnuPlotPhase")->trigger();
+    EXPECT_EQ(plot()->accessibleDescription(), bar12 + QString::fromUtf8("85.3\u00b0")) << "follows the view";
+    EXPECT_EQ(spoken(1), bar1 + QString::fromUtf8("   Hann: -147.3\u00b0"));
+    entry("mnuPlotDecibels")->trigger();
+    EXPECT_EQ(spoken(1), bar1 + QStringLiteral("   Hann: -4.9 dB"));
+    EXPECT_EQ(spoken(12), bar12 + QStringLiteral("-20.8 dB"));
     sample2Then("cmdTimeDomain");
     EXPECT_EQ(spoken(1), QStringLiteral("n = 1   x[1] = 3.06   t = 0.2 s"));
 }
 
-TEST_F(SpectrumViewTest, TheSpectrumsValuesGainTheWindowsColumnAndTheResultFileStaysTheSame)
+// The bins of an N-point spectrum (j mod N) at which the view's bars stand, and the window's marks.
+struct ShownBins {
+    std::set<int> bars;
+    std::set<int> marks;
+};
+
+// Sample1's DC and Sample4's three cosines (bins 2, 3 and 6 and their mirrors) have a phase; the
+// other bins hold the rounding of the single-precision sums and show neither a bar nor a mark
+// (Hann spreads each tone to its two neighbours).
+TEST_F(SpectrumViewTest, ThePhaseViewLeavesOutTheBinsThatHoldOnlyRounding)
+{
+    struct Case {
+        const char* sample;
+        int n;
+        std::set<int> bars;
+        std::set<int> marks;
+        int emptyBin;
+    };
+    const Case cases[] = {{"mnuSample1", 20, {0}, {0, 1, 19}, 7},
+                          {"mnuSample4",
+                           600,
+                           {2, 3, 6, 594, 597, 598},
+                           {1, 2, 3, 4, 5, 6, 7, 593, 594, 595, 596, 597, 598, 599},
+                           300}};
+    for (const Case& c : cases) {
+        choose(QLatin1String(c.sample));
+        click(QStringLiteral("cmdFrequencyDomain"));
+        entry("mnuPlotPhase")->trigger();
+        entry("mnuPlotWindowHann")->trigger();
+        const Draw::BarLayout& layout = plotState()->description()->layout;
+        const auto binAt = [&](double twips) {
+            return (static_cast<int>(std::lround((twips - PlotGeometry::kAxisX) / layout.step)) - 1) % c.n;
+        };
+        ShownBins shown;
+        for (const PlotLine& line : plot()->shownLines()) shown.bars.insert(binAt(line.x1));
+        for (const QLineF& mark : windowFunctionMarks()) {
+            shown.marks.insert(binAt(plot()->mapping().xTwips(mark.center().x())));
+        }
+        EXPECT_EQ(shown.bars, c.bars) << c.sample;
+        EXPECT_EQ(shown.marks, c.marks) << c.sample;
+        const QString empty = spoken(c.emptyBin);
+        EXPECT_TRUE(empty.endsWith(QStringLiteral("phase undefined   below -120 dB   Hann: phase undefined")))
+            << empty.toStdString();
+        EXPECT_TRUE(spoken(*c.bars.begin()).contains(QString::fromUtf8("phase = 0.0\u00b0   0.00 dB")))
+            << spoken(*c.bars.begin()).toStdString();
+        entry("mnuPlotWindowNone")->trigger();
+    }
+}
+
+TEST_F(SpectrumViewTest, TheSpectrumsValuesGainTheWindowFunctionsColumnAndTheResultFileStaysTheSame)
 {
     sample2Then("cmdFrequencyDomain");
     const std::optional<QByteArray> plain = resultFile();
@@ -182,9 +226,13 @@ TEST_F(SpectrumViewTest, TheSpectrumsValuesGainTheWindowsColumnAndTheResultFileS
     const QMimeData* data = QApplication::clipboard()->mimeData();
     ASSERT_NE(data, nullptr);
     const QByteArray csv = data->data(QStringLiteral("text/csv"));
-    EXPECT_TRUE(csv.startsWith("k,f (Hz),F[k],Re,Im,phase (deg),Hann\r\n0,0,17.853103637695312,17.853103637695312,0,0,"))
+    EXPECT_TRUE(csv.startsWith("k,f (Hz),F[k],Re,Im,phase (deg),dB,Hann\r\n"
+                               "0,0,17.853103637695312,17.853103637695312,0,0,0,"))
         << csv.left(120).toStdString();
-    EXPECT_TRUE(data->text().startsWith(QStringLiteral("k\tf (Hz)\tF[k]\tRe\tIm\tphase (deg)\tHann\r\n")));
+    // Im is the imaginary part of X[1] = Re + j·Im, the phase atan2(Im, Re) beside it.
+    EXPECT_TRUE(csv.contains("\r\n1,0.5,6.716018380929311,1.0622282028198242,-6.631483554840088,-80.89"))
+        << csv.left(400).toStdString();
+    EXPECT_TRUE(data->text().startsWith(QStringLiteral("k\tf (Hz)\tF[k]\tRe\tIm\tphase (deg)\tdB\tHann\r\n")));
 
     // The samples' table keeps its three columns whatever the choice.
     click("cmdTimeDomain");
@@ -204,7 +252,7 @@ struct EdgeCase {
     const char* option;  // optFunction0 COS, optFunction2 DC
     const char* noOfSample;
     const char* samplingFrequency;
-    const char* firstBarReadout;  // what the readout of the first bar ends with, if it is checked
+    const char* firstBarReadout;  // what the first bar's readout ends with in the Phase view, if checked
 };
 
 void PrintTo(const EdgeCase& c, std::ostream* out) { *out << c.what; }
@@ -228,12 +276,12 @@ TEST_P(SpectrumViewEdge, EveryViewDrawsInsideThePlotAndReadsOut)
         for (const char* view : kViewEntries) {
             entry(view)->trigger();
             const double height = plot()->innerHeight();
-            for (const PlotSurface::Line& line : plot()->shownLines()) {
+            for (const PlotLine& line : plot()->shownLines()) {
                 EXPECT_TRUE(std::isfinite(line.y2)) << c.what << " " << view;
                 EXPECT_GE(line.y2, 0.0) << c.what << " " << view;
                 EXPECT_LE(line.y2, height) << c.what << " " << view;
             }
-            for (const QLineF& mark : reader()->scene(false).windowMarks) {
+            for (const QLineF& mark : windowFunctionMarks()) {
                 EXPECT_TRUE(std::isfinite(mark.y1())) << c.what << " " << view;
             }
             plot()->grab();
@@ -250,11 +298,11 @@ INSTANTIATE_TEST_SUITE_P(
     Limits, SpectrumViewEdge,
     ::testing::Values(EdgeCase{"N = 0", "2", "optFunction0", "0", "5", nullptr},
                       EdgeCase{"N = 1, a positive sample", "2", "optFunction2", "1", "5",
-                               "phase = 0.0\u00b0   0.00 dB   Hamming: 2.00"},
+                               "phase = 0.0\u00b0   0.00 dB   Hamming: 0.0\u00b0"},
                       EdgeCase{"N = 1, a negative sample", "-2", "optFunction2", "1", "5",
-                               "phase = 180.0\u00b0   0.00 dB   Hamming: 2.00"},
+                               "phase = 180.0\u00b0   0.00 dB   Hamming: 180.0\u00b0"},
                       EdgeCase{"a peak of 0", "0", "optFunction2", "16", "5",
-                               "phase undefined   -120.00 dB   Hamming: 0.00"},
+                               "phase undefined   no signal   Hamming: phase undefined"},
                       EdgeCase{"fs negative", "2", "optFunction0", "16", "-5", nullptr},
                       EdgeCase{"N = 1001, large values", "1e30", "optFunction0", "1001", "1000", nullptr}),
     [](const ::testing::TestParamInfo<EdgeCase>& info) { return "Case" + std::to_string(info.index); });

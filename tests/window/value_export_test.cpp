@@ -88,8 +88,8 @@ TEST_F(ValueExport, SavesTheSpectrumOfSample4AsCsvThatReadsBackToTheState)
     ASSERT_EQ(fileRequests_.size(), 1u);
     EXPECT_EQ(fileRequests_[0].suggestedName, "spectrum.csv");
     const QByteArray bytes = fileBytes(path);
-    EXPECT_TRUE(bytes.startsWith("k,f (Hz),F[k],Re,Im,phase (deg)\r\n"));
-    expectRowsOf(cellsOf(bytes, ',', '.', 6), state().dftArray, 600, 25.0 / 600);
+    EXPECT_TRUE(bytes.startsWith("k,f (Hz),F[k],Re,Im,phase (deg),dB\r\n"));
+    expectRowsOf(cellsOf(bytes, ',', '.', 7), state().dftArray, 600, 25.0 / 600);
     EXPECT_TRUE(messages_.empty());
 }
 
@@ -121,8 +121,8 @@ TEST_F(ValueExport, CopiesTheSpectrumOfSample4InGermanSettingsAsItsValues)
     chooseFromContextMenu("txtResponse", kCopy);
 
     const QByteArray tab = QApplication::clipboard()->text().toUtf8();
-    EXPECT_TRUE(tab.startsWith("k\tf (Hz)\tF[k]\tRe\tIm\tphase (deg)\r\n0\t0\t")) << tab.left(40).toStdString();
-    expectRowsOf(cellsOf(tab, '\t', ',', 6), state().dftArray, 600, 25.0 / 600);
+    EXPECT_TRUE(tab.startsWith("k\tf (Hz)\tF[k]\tRe\tIm\tphase (deg)\tdB\r\n0\t0\t")) << tab.left(40).toStdString();
+    expectRowsOf(cellsOf(tab, '\t', ',', 7), state().dftArray, 600, 25.0 / 600);
 }
 
 TEST_F(ValueExport, KeepsTheStandardEntriesAndAddsItsOwnBelowThem)
@@ -138,10 +138,13 @@ TEST_F(ValueExport, KeepsTheStandardEntriesAndAddsItsOwnBelowThem)
     menu->close();
 
     EXPECT_EQ(shown.mid(0, standard.size()), standard);
-    ASSERT_EQ(shown.size(), standard.size() + 3);
+    // Then a separator, the two entries, and below another separator the handbook's Help.
+    ASSERT_EQ(shown.size(), standard.size() + 5);
     EXPECT_TRUE(menu->actions()[standard.size()]->isSeparator());
     EXPECT_NE(menuEntry(menu, kCopy), nullptr);
     EXPECT_NE(menuEntry(menu, kSave), nullptr);
+    EXPECT_TRUE(menu->actions()[standard.size() + 3]->isSeparator());
+    EXPECT_EQ(menu->actions().back(), menuEntry(menu, QStringLiteral("Help")));
 }
 
 // Only a listing of the last analysis has values to export: not at start, not after ClearResponse

@@ -9,8 +9,8 @@
 #include <cmath>
 
 #include "window/plot/line_element.h"
+#include "window/plot/plot_painting.h"
 #include "window/plot/plot_surface.h"
-#include "window/plot/twips.h"
 
 namespace PlotImage {
 
@@ -33,18 +33,15 @@ void paintFrame(QPainter& painter, const QRect& outer, const QPalette& palette)
     painter.fillRect(QRect(w - 2, 1, 1, h - 2), palette.midlight());
 }
 
-void paintAxis(QPainter& painter, const LineElement& axis, double dpiX, double dpiY)
+void paintAxis(QPainter& painter, const LineElement& axis, const PlotMapping& mapping)
 {
     const QLineF line = axis.line();
-    const auto px = [&](const QPointF& p) {
-        return QPointF(twipsToPixels(p.x(), dpiX), twipsToPixels(p.y(), dpiY)).toPoint();
-    };
     painter.setPen(QPen(axis.palette().color(QPalette::WindowText), 1));
-    painter.drawLine(px(line.p1()), px(line.p2()));
+    painter.drawLine(mapping.point(line.x1(), line.y1()).toPoint(), mapping.point(line.x2(), line.y2()).toPoint());
 }
 
 // The whole plot at its on-screen size in logical pixels, in the order the window paints it.
-void paintPlot(QPainter& painter, const PlotSurface& surface, const PlotOverlayScene& overlays)
+void paintPlot(QPainter& painter, const PlotSurface& surface)
 {
     const QRect outer(QPoint(), surface.size());
     painter.fillRect(outer, Qt::white);
@@ -53,13 +50,11 @@ void paintPlot(QPainter& painter, const PlotSurface& surface, const PlotOverlayS
     painter.save();
     painter.setClipRect(inside);
     painter.translate(inside.topLeft());
-    const double dpiX = surface.logicalDpiX();
-    const double dpiY = surface.logicalDpiY();
-    const double ratio = surface.devicePixelRatioF();
-    PlotPainting::paintBars(painter, surface.shownLines(), dpiX, dpiY, ratio);
-    PlotPainting::paintOverlays(painter, overlays, inside.size(), surface.font(), dpiX, dpiY, ratio);
-    paintAxis(painter, *surface.lineXAxis(), dpiX, dpiY);
-    paintAxis(painter, *surface.lineYAxis(), dpiX, dpiY);
+    const PlotPainting::Canvas canvas = surface.canvas();
+    PlotPainting::paintBars(painter, surface.shownLines(), canvas);
+    PlotPainting::paintOverlays(painter, surface.scene(), canvas, {surface.analoguePixels()}, false);
+    paintAxis(painter, *surface.lineXAxis(), canvas.mapping);
+    paintAxis(painter, *surface.lineYAxis(), canvas.mapping);
     const QLabel& zero = *surface.label5();
     painter.setFont(zero.font());
     painter.setPen(zero.palette().color(QPalette::WindowText));
@@ -67,16 +62,16 @@ void paintPlot(QPainter& painter, const PlotSurface& surface, const PlotOverlayS
     painter.restore();
 }
 
-QByteArray png(const PlotSurface& surface, const PlotOverlayScene& overlays)
+QByteArray png(const PlotSurface& surface)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    rasterImage(surface, overlays).save(&buffer, "PNG");
+    rasterImage(surface).save(&buffer, "PNG");
     return bytes;
 }
 
-QByteArray svg(const PlotSurface& surface, const PlotOverlayScene& overlays)
+QByteArray svg(const PlotSurface& surface)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -87,12 +82,12 @@ QByteArray svg(const PlotSurface& surface, const PlotOverlayScene& overlays)
     generator.setResolution(surface.logicalDpiX());
     generator.setTitle(QStringLiteral("Karvex Fourier Analysis plot"));
     QPainter painter(&generator);
-    paintPlot(painter, surface, overlays);
+    paintPlot(painter, surface);
     painter.end();
     return bytes;
 }
 
-QByteArray pdf(const PlotSurface& surface, const PlotOverlayScene& overlays)
+QByteArray pdf(const PlotSurface& surface)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -105,7 +100,7 @@ QByteArray pdf(const PlotSurface& surface, const PlotOverlayScene& overlays)
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     writer.setCreator(QStringLiteral("Karvex Fourier Analysis"));
     QPainter painter(&writer);
-    paintPlot(painter, surface, overlays);
+    paintPlot(painter, surface);
     painter.end();
     return bytes;
 }
@@ -129,7 +124,7 @@ Format formatOf(const QString& path)
     return Format::png;
 }
 
-QImage rasterImage(const PlotSurface& surface, const PlotOverlayScene& overlays)
+QImage rasterImage(const PlotSurface& surface)
 {
     QImage image(surface.size() * kRasterScale, QImage::Format_ARGB32_Premultiplied);
     // Painted at the screen's resolution, so that text in points comes out as on the screen; marked
@@ -142,21 +137,21 @@ QImage rasterImage(const PlotSurface& surface, const PlotOverlayScene& overlays)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.scale(kRasterScale, kRasterScale);
-    paintPlot(painter, surface, overlays);
+    paintPlot(painter, surface);
     painter.end();
     image.setDotsPerMeterX(dotsPerMeter(surface.logicalDpiX() * kRasterScale));
     image.setDotsPerMeterY(dotsPerMeter(surface.logicalDpiY() * kRasterScale));
     return image;
 }
 
-QByteArray encode(Format format, const PlotSurface& surface, const PlotOverlayScene& overlays)
+QByteArray encode(Format format, const PlotSurface& surface)
 {
     switch (format) {
-    case Format::svg: return svg(surface, overlays);
-    case Format::pdf: return pdf(surface, overlays);
+    case Format::svg: return svg(surface);
+    case Format::pdf: return pdf(surface);
     case Format::png: break;
     }
-    return png(surface, overlays);
+    return png(surface);
 }
 
 }  // namespace PlotImage

@@ -4,11 +4,10 @@
 #include <QImage>
 #include <QString>
 
-#include "window/plot/plot_painting.h"
-
 class PlotSurface;
 
-// The plot as a picture, painted from its retained lines, its elements and the overlays given.
+// The plot as a picture, painted from what the surface keeps (its lines, its scene without the
+// highlighted bars) and its elements.
 namespace PlotImage {
 
 enum class Format { png, svg, pdf };
@@ -18,7 +17,7 @@ QString withImageExtension(const QString& path);
 Format formatOf(const QString& path);
 
 // At twice the plot's pixel size on a white background.
-QImage rasterImage(const PlotSurface& surface, const PlotOverlayScene& overlays);
-QByteArray encode(Format format, const PlotSurface& surface, const PlotOverlayScene& overlays);
+QImage rasterImage(const PlotSurface& surface);
+QByteArray encode(Format format, const PlotSurface& surface);
 
 }  // namespace PlotImage

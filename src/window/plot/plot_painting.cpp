@@ -4,9 +4,6 @@
 #include <QPainter>
 #include <QPixmap>
 
-#include "plot/plot_overlays.h"
-#include "window/plot/twips.h"
-
 namespace PlotPainting {
 namespace {
 
@@ -15,22 +12,35 @@ constexpr double kCaptionGap = 6.0;     // pixels kept clear between captions
 
 }  // namespace
 
-void paintBars(QPainter& painter, const std::vector<PlotSurface::Line>& lines, double dpiX, double dpiY,
-               double pixelRatio, const QColor& colour)
+void paintBars(QPainter& painter, const std::vector<PlotLine>& lines, const Canvas& canvas, const QColor& colour)
 {
-    for (const PlotSurface::Line& line : lines) {
-        painter.setPen(QPen(colour, line.penWidth / pixelRatio, Qt::SolidLine, Qt::FlatCap));
-        painter.drawLine(QPointF(twipsToPixels(line.x1, dpiX), twipsToPixels(line.y1, dpiY)),
-                         QPointF(twipsToPixels(line.x2, dpiX), twipsToPixels(line.y2, dpiY)));
+    for (const PlotLine& line : lines) {
+        painter.setPen(QPen(colour, line.penWidth / canvas.pixelRatio, Qt::SolidLine, Qt::FlatCap));
+        painter.drawLine(canvas.mapping.point(line.x1, line.y1), canvas.mapping.point(line.x2, line.y2));
     }
 }
 
-void paintAnalogue(QPainter& painter, const std::vector<QPolygonF>& analogue, bool cosmetic)
+std::vector<QPolygonF> analoguePixels(const std::vector<PlotOverlays::Polyline>& curve, const PlotMapping& mapping)
+{
+    std::vector<QPolygonF> polylines;
+    polylines.reserve(curve.size());
+    for (const PlotOverlays::Polyline& run : curve) {
+        QPolygonF polygon;
+        polygon.reserve(static_cast<qsizetype>(run.size()));
+        for (const PlotOverlays::Point& p : run) {
+            polygon << mapping.point(p.x, p.y);
+        }
+        polylines.push_back(std::move(polygon));
+    }
+    return polylines;
+}
+
+void paintAnalogue(QPainter& painter, const std::vector<QPolygonF>& polylines, bool cosmetic)
 {
     QPen pen(kAnalogueColour, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     pen.setCosmetic(cosmetic);
     painter.setPen(pen);
-    for (const QPolygonF& run : analogue) {
+    for (const QPolygonF& run : polylines) {
         if (run.size() == 1) {
             painter.drawPoint(run.front());
         } else {
@@ -39,44 +49,56 @@ void paintAnalogue(QPainter& painter, const std::vector<QPolygonF>& analogue, bo
     }
 }
 
-void paintOverlays(QPainter& painter, const PlotOverlayScene& scene, const QSizeF& inner, const QFont& font,
-                   double dpiX, double dpiY, double pixelRatio, const QPixmap* analogueLayer)
+void paintMarks(QPainter& painter, const std::vector<PlotScene::Mark>& marks, const Canvas& canvas)
 {
-    paintGuides(painter, scene.guides, inner, font, dpiX);
-    if (!scene.marks.empty()) {
-        painter.setPen(QPen(kMarkColour, 1.0, Qt::DashLine, Qt::FlatCap));
-        for (const PlotOverlayScene::Mark& mark : scene.marks) {
-            painter.drawLine(QPointF(mark.x, 0), QPointF(mark.x, inner.height()));
-        }
-        // A caption stands right of its mark; one that would touch the last one shown or run out
-        // of the plot is left out.
-        QFont small = font;
-        small.setPointSizeF(font.pointSizeF() * 0.75);
-        painter.setFont(small);
-        const QFontMetricsF metrics(small, painter.device());
-        std::vector<double> xs;
-        std::vector<double> widths;
-        for (const PlotOverlayScene::Mark& mark : scene.marks) {
-            xs.push_back(mark.x);
-            widths.push_back(metrics.horizontalAdvance(mark.caption));
-        }
-        const std::vector<bool> shown =
-            PlotOverlays::shownCaptions(xs, widths, inner.width(), kCaptionOffset, kCaptionGap);
-        for (std::size_t i = 0; i < scene.marks.size(); ++i) {
-            if (shown[i]) {
-                painter.drawText(QPointF(xs[i] + kCaptionOffset, 2.0 + metrics.ascent()), scene.marks[i].caption);
-            }
+    if (marks.empty()) {
+        return;
+    }
+    std::vector<double> xs;
+    xs.reserve(marks.size());
+    for (const PlotScene::Mark& mark : marks) {
+        xs.push_back(canvas.mapping.x(mark.x));
+    }
+    painter.setPen(QPen(kMarkColour, 1.0, Qt::DashLine, Qt::FlatCap));
+    for (const double x : xs) {
+        painter.drawLine(QPointF(x, 0), QPointF(x, canvas.inner.height()));
+    }
+    // A caption stands right of its mark; one that would touch the last one shown or run out of
+    // the plot is left out.
+    QFont small = canvas.font;
+    small.setPointSizeF(canvas.font.pointSizeF() * 0.75);
+    painter.setFont(small);
+    const QFontMetricsF metrics(small, painter.device());
+    std::vector<double> widths;
+    widths.reserve(marks.size());
+    for (const PlotScene::Mark& mark : marks) {
+        widths.push_back(metrics.horizontalAdvance(mark.caption));
+    }
+    const std::vector<bool> shown =
+        PlotOverlays::shownCaptions(xs, widths, canvas.inner.width(), kCaptionOffset, kCaptionGap);
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        if (shown[i]) {
+            painter.drawText(QPointF(xs[i] + kCaptionOffset, 2.0 + metrics.ascent()), marks[i].caption);
         }
     }
+}
+
+void paintOverlays(QPainter& painter, const PlotScene& scene, const Canvas& canvas, const AnaloguePaint& analogue,
+                   bool withHighlights)
+{
+    paintGuides(painter, scene.view.guides, canvas);
+    paintMarks(painter, scene.marks, canvas);
     if (!scene.analogue.empty()) {
-        if (analogueLayer != nullptr) {
-            painter.drawPixmap(QPointF(0, 0), *analogueLayer);
+        if (analogue.layer != nullptr) {
+            painter.drawPixmap(QPointF(0, 0), *analogue.layer);
         } else {
-            paintAnalogue(painter, scene.analogue);
+            paintAnalogue(painter, analogue.polylines);
         }
     }
-    paintBars(painter, scene.highlights, dpiX, dpiY, pixelRatio, kHighlightColour);
-    paintWindow(painter, scene);
+    if (withHighlights) {
+        paintBars(painter, scene.highlights, canvas, kHighlightColour);
+    }
+    paintWindowFunction(painter, scene.view.windowFunction, canvas);
 }
 
 }  // namespace PlotPainting

@@ -2,60 +2,69 @@
 
 #include <QColor>
 #include <QFont>
+#include <QLineF>
 #include <QPolygonF>
-#include <QString>
+#include <QSizeF>
 #include <vector>
 
-#include "window/plot/plot_surface.h"
+#include "window/plot/plot_mapping.h"
+#include "window/plot/plot_scene.h"
 
 class QPainter;
 class QPixmap;
 
-// What is drawn on top of the bars, already in pixels from the inner top left corner.
-struct PlotOverlayScene {
-    struct Mark {
-        double x;
-        QString caption;
-    };
-    std::vector<Mark> marks;
-    std::vector<QPolygonF> analogue;
-    std::vector<PlotSurface::Line> highlights;  // twips, as the bars
-    // A spectrum view's level lines and a window's spectrum (spectrum_view_painting.cpp).
-    struct Guide {
-        double y;
-        QString caption;
-    };
-    std::vector<Guide> guides;
-    std::vector<QLineF> windowMarks;       // a short level mark at each bar
-    std::vector<QPolygonF> windowOutline;  // the marks joined, where the levels run smoothly
-};
-
+// The painter functions of the plot: they draw a scene and the bars on a painter whose origin is
+// the inner top left corner, through the canvas's mapping, in the order the window paints them.
 namespace PlotPainting {
 
 inline const QColor kHighlightColour{0xd8, 0x4a, 0x00};
 inline const QColor kAnalogueColour{0x1f, 0x5f, 0xc8};
 inline const QColor kMarkColour{0x80, 0x80, 0x80};
 inline const QColor kGuideColour{0xa0, 0xa0, 0xa0};
-inline const QColor kWindowColour{0x00, 0x9e, 0x49};
+inline const QColor kWindowFunctionColour{0x00, 0x9e, 0x49};
 
-// The painter's origin is the inner top left corner, in pixels of a device with the given logical
-// resolution; pixelRatio is that device's ratio of device to logical pixels.
-void paintBars(QPainter& painter, const std::vector<PlotSurface::Line>& lines, double dpiX, double dpiY,
-               double pixelRatio, const QColor& colour = Qt::black);
+// Where the plot is painted: the mapping of its twips, the inner area's size in logical pixels,
+// the font of the captions, and the device's ratio of device to logical pixels.
+struct Canvas {
+    PlotMapping mapping;
+    QSizeF inner;
+    QFont font;
+    double pixelRatio = 1.0;
+};
 
+// The analogue signal as painted: its polylines in pixels, or a layer painted from them
+// beforehand (by paintAnalogue) that stands in for them.
+struct AnaloguePaint {
+    const std::vector<QPolygonF>& polylines;
+    const QPixmap* layer = nullptr;
+};
+
+void paintBars(QPainter& painter, const std::vector<PlotLine>& lines, const Canvas& canvas,
+               const QColor& colour = Qt::black);
+
+// The analogue signal's polylines on the canvas.
+std::vector<QPolygonF> analoguePixels(const std::vector<PlotOverlays::Polyline>& curve, const PlotMapping& mapping);
 // The analogue signal alone. A cosmetic pen is a device pixel wide whatever the painter's scale,
 // and strokes a curve that zigzags over the whole plot many times faster.
-void paintAnalogue(QPainter& painter, const std::vector<QPolygonF>& analogue, bool cosmetic = false);
+void paintAnalogue(QPainter& painter, const std::vector<QPolygonF>& polylines, bool cosmetic = false);
 
+// Marks with their captions where they fit.
+void paintMarks(QPainter& painter, const std::vector<PlotScene::Mark>& marks, const Canvas& canvas);
 // A spectrum view's level lines with their captions, under everything else of the overlays.
-void paintGuides(QPainter& painter, const std::vector<PlotOverlayScene::Guide>& guides, const QSizeF& inner,
-                 const QFont& font, double dpiX);
-// A window's spectrum: its marks and outline.
-void paintWindow(QPainter& painter, const PlotOverlayScene& scene);
+void paintGuides(QPainter& painter, const std::vector<PlotScene::Guide>& guides, const Canvas& canvas);
+// A window function's levels as drawn: a mark at each bar that has a level and reaches into the
+// plot, and the outline that joins them.
+struct WindowFunctionShapes {
+    std::vector<QLineF> marks;
+    std::vector<QPolygonF> outline;
+};
+WindowFunctionShapes windowFunctionShapes(const PlotScene::WindowFunctionLevels& levels, const PlotMapping& mapping);
+void paintWindowFunction(QPainter& painter, const PlotScene::WindowFunctionLevels& levels, const Canvas& canvas);
 
-// Level lines, marks with their captions where they fit, the analogue signal and the highlighted bars. A given
-// analogue layer (the signal painted beforehand by paintAnalogue) stands in for the signal.
-void paintOverlays(QPainter& painter, const PlotOverlayScene& scene, const QSizeF& inner, const QFont& font,
-                   double dpiX, double dpiY, double pixelRatio, const QPixmap* analogueLayer = nullptr);
+// Everything of the scene but a view's bars, which take the drawn bars' place: level lines,
+// marks, the analogue signal, the highlighted bars (when asked for) and the window function's
+// levels.
+void paintOverlays(QPainter& painter, const PlotScene& scene, const Canvas& canvas, const AnaloguePaint& analogue,
+                   bool withHighlights);
 
 }  // namespace PlotPainting

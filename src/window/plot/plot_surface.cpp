@@ -2,11 +2,22 @@
 
 #include <QLabel>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <new>
 
 #include "plot/plot_geometry.h"
 #include "window/plot/line_element.h"
-#include "window/plot/plot_painting.h"
 #include "window/plot/twips.h"
+
+namespace {
+
+bool sameLine(const PlotLine& a, const PlotLine& b)
+{
+    return a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2 && a.penWidth == b.penWidth;
+}
+
+}  // namespace
 
 PlotSurface::PlotSurface(QWidget* parent)
     : QFrame(parent),
@@ -34,25 +45,8 @@ PlotSurface::PlotSurface(QWidget* parent)
 void PlotSurface::clear()
 {
     lines_.clear();
-    viewLines_.clear();
-    viewShown_ = false;
+    scene_.view.bars.reset();
     update();
-}
-
-void PlotSurface::setViewLines(std::vector<Line> lines)
-{
-    viewLines_ = std::move(lines);
-    viewShown_ = true;
-    update();
-}
-
-void PlotSurface::clearViewLines()
-{
-    if (viewShown_) {
-        viewLines_.clear();
-        viewShown_ = false;
-        update();
-    }
 }
 
 void PlotSurface::setPenWidth(int pixels)
@@ -76,6 +70,73 @@ void PlotSurface::drawLine(float x1, float y1, float x2, float y2)
     update();
 }
 
+void PlotSurface::setSpectrumView(PlotScene::SpectrumView view)
+{
+    scene_.view = std::move(view);
+    update();
+}
+
+void PlotSurface::setMarks(std::vector<PlotScene::Mark> marks)
+{
+    scene_.marks = std::move(marks);
+    update();
+}
+
+void PlotSurface::setAnalogue(std::vector<PlotOverlays::Polyline> curve)
+{
+    std::vector<QPolygonF> polylines = PlotPainting::analoguePixels(curve, mapping());
+    QPixmap layer;
+    if (!curve.empty()) {
+        const qreal ratio = devicePixelRatioF();
+        layer = QPixmap(contentsRect().size() * ratio);
+        layer.setDevicePixelRatio(ratio);
+        layer.fill(Qt::transparent);
+        QPainter painter(&layer);
+        painter.setRenderHint(QPainter::Antialiasing);
+        PlotPainting::paintAnalogue(painter, polylines, true);
+    }
+    scene_.analogue = std::move(curve);
+    analoguePixels_ = std::move(polylines);
+    analogueLayer_ = std::move(layer);
+    update();
+}
+
+void PlotSurface::setHighlights(std::vector<PlotLine> lines)
+{
+    // Only the bars whose highlight comes or goes are painted again.
+    const auto repaintMissing = [this](const std::vector<PlotLine>& these, const std::vector<PlotLine>& others) {
+        for (const PlotLine& line : these) {
+            if (std::none_of(others.begin(), others.end(), [&](const PlotLine& other) { return sameLine(line, other); })) {
+                update(lineRect(line));
+            }
+        }
+    };
+    repaintMissing(scene_.highlights, lines);
+    repaintMissing(lines, scene_.highlights);
+    scene_.highlights = std::move(lines);
+}
+
+PlotPainting::Canvas PlotSurface::canvas() const
+{
+    return {mapping(), QSizeF(contentsRect().size()), font(), devicePixelRatioF()};
+}
+
+QRect PlotSurface::lineRect(const PlotLine& line) const
+{
+    if (!std::isfinite(line.y2)) {
+        return {};
+    }
+    const PlotMapping map = mapping();
+    const int margin = PlotGeometry::kPenWidth + 2;
+    const QRect inside = contentsRect();
+    return QRectF(map.point(line.x1, line.y1), map.point(line.x2, line.y2))
+               .normalized()
+               .toAlignedRect()
+               .adjusted(-margin, -margin, margin, margin)
+               .translated(inside.topLeft()) &
+           inside;
+}
+
 void PlotSurface::paintEvent(QPaintEvent* event)
 {
     QFrame::paintEvent(event);
@@ -83,9 +144,13 @@ void PlotSurface::paintEvent(QPaintEvent* event)
     const QRect inside = contentsRect();
     painter.setClipRect(inside);
     painter.translate(inside.topLeft());
-    PlotPainting::paintBars(painter, shownLines(), logicalDpiX(), logicalDpiY(), devicePixelRatioF());
-    if (overlayPainter_) {
-        overlayPainter_(painter);
+    const PlotPainting::Canvas on = canvas();
+    PlotPainting::paintBars(painter, shownLines(), on);
+    try {
+        PlotPainting::paintOverlays(painter, scene_, on, {analoguePixels_, &analogueLayer_}, true);
+    } catch (const std::bad_alloc&) {
+        // The overlays' scratch could not be had: this paint shows the bars alone, the next one
+        // tries again.
     }
 }
 

@@ -1,45 +1,56 @@
 #pragma once
 
 #include <QFrame>
-#include <functional>
+#include <QPixmap>
+#include <QPolygonF>
 #include <vector>
 
 #include "plot/drawing_surface.h"
+#include "window/plot/plot_mapping.h"
+#include "window/plot/plot_painting.h"
+#include "window/plot/plot_scene.h"
 
 class QLabel;
-class QPainter;
 class LineElement;
 
-// The bar plot's drawing area: a framed box that keeps what was drawn on it and paints it again
-// whenever it is shown. Its two axis lines and the "0" label are elements of their own.
+// The bar plot's drawing area: a framed box that keeps what was drawn on it and the scene shown
+// on top of it, and paints both again from what it keeps whenever it is shown. Its two axis lines
+// and the "0" label are elements of their own.
 class PlotSurface : public QFrame, public Draw::DrawingSurface {
 public:
-    struct Line {
-        float x1, y1, x2, y2;  // twips from the inner top left corner
-        int penWidth;          // device pixels
-    };
-
     explicit PlotSurface(QWidget* parent);
 
+    // The bars as drawResponse draws them; clear() drops a view's bars with them.
     void clear() override;
     void setPenWidth(int pixels) override;
     float innerWidth() const override;
     float innerHeight() const override;
     void drawLine(float x1, float y1, float x2, float y2) override;
 
-    const std::vector<Line>& lines() const { return lines_; }
-    // Bars that a view of the plot shows in place of the drawn lines, which stay as they are;
-    // clear() drops them with the lines.
-    void setViewLines(std::vector<Line> lines);
-    void clearViewLines();
-    // What is painted: the view's bars while there are any, else the drawn lines.
-    const std::vector<Line>& shownLines() const { return viewShown_ ? viewLines_ : lines_; }
+    const std::vector<PlotLine>& lines() const { return lines_; }
+    // What is painted of the bars: a view's while it shows any, else the drawn lines.
+    const std::vector<PlotLine>& shownLines() const { return scene_.view.bars ? *scene_.view.bars : lines_; }
+
+    // What is shown on top of (or in place of) the drawn bars. Each setter repaints what it changes.
+    const PlotScene& scene() const { return scene_; }
+    void setSpectrumView(PlotScene::SpectrumView view);
+    void setMarks(std::vector<PlotScene::Mark> marks);
+    // The curve is painted here once, into a layer that each repaint copies; a curve that cannot
+    // be painted for want of memory throws std::bad_alloc and leaves the one shown before.
+    void setAnalogue(std::vector<PlotOverlays::Polyline> curve);
+    void setHighlights(std::vector<PlotLine> lines);
+    // The analogue signal in pixels, for pictures of the plot.
+    const std::vector<QPolygonF>& analoguePixels() const { return analoguePixels_; }
+
+    PlotMapping mapping() const { return {static_cast<double>(logicalDpiX()), static_cast<double>(logicalDpiY())}; }
+    PlotPainting::Canvas canvas() const;
+    // A line's box on the surface with room for the bars' pen, within the frame; empty for a line
+    // whose end is not finite.
+    QRect lineRect(const PlotLine& line) const;
+
     LineElement* lineXAxis() const { return lineXAxis_; }
     LineElement* lineYAxis() const { return lineYAxis_; }
     QLabel* label5() const { return label5_; }
-
-    // Called at the end of every paint, with the painter's origin at the inner top left corner.
-    void setOverlayPainter(std::function<void(QPainter&)> painter) { overlayPainter_ = std::move(painter); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -50,9 +61,9 @@ private:
     LineElement* lineXAxis_;
     LineElement* lineYAxis_;
     QLabel* label5_;
-    std::vector<Line> lines_;
-    std::vector<Line> viewLines_;
-    bool viewShown_ = false;
+    std::vector<PlotLine> lines_;
     int penWidth_ = 1;
-    std::function<void(QPainter&)> overlayPainter_;
+    PlotScene scene_;
+    std::vector<QPolygonF> analoguePixels_;
+    QPixmap analogueLayer_;
 };

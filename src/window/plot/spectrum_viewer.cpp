@@ -3,34 +3,77 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
-#include <algorithm>
-#include <cmath>
 #include <limits>
 
 #include "plot/plot_geometry.h"
-#include "window/plot/plot_surface.h"
-#include "window/plot/twips.h"
+#include "window/plot/plot_menu.h"
 
 namespace {
 
 using SpectrumViews::View;
-using Windows::Kind;
+using WindowFunctions::WindowFunction;
 
 constexpr View kViews[] = {View::magnitude, View::decibels, View::phase};
-constexpr Kind kWindows[] = {Kind::none, Kind::hann, Kind::hamming, Kind::blackman};
+constexpr WindowFunction kWindowFunctions[] = {WindowFunction::none, WindowFunction::hann, WindowFunction::hamming,
+                                               WindowFunction::blackman};
+
+// A view's bars, where it has a top for them, from the axis at half the height.
+std::vector<PlotLine> viewBars(const std::vector<std::optional<double>>& barTops, const Draw::BarLayout& layout)
+{
+    std::vector<PlotLine> lines;
+    lines.reserve(barTops.size());
+    const auto half = static_cast<float>(layout.half());
+    for (int j = 0; j < static_cast<int>(barTops.size()); ++j) {
+        const auto& top = barTops[static_cast<std::size_t>(j)];
+        if (layout.isDrawn(j) && top) {
+            const auto x = static_cast<float>(layout.barX(j));
+            lines.push_back({x, half, x, static_cast<float>(*top), PlotGeometry::kPenWidth});
+        }
+    }
+    return lines;
+}
+
+std::vector<PlotScene::Guide> guides(const std::vector<SpectrumViews::Guide>& levels)
+{
+    std::vector<PlotScene::Guide> out;
+    out.reserve(levels.size());
+    for (const SpectrumViews::Guide& guide : levels) {
+        out.push_back({guide.y, QString::fromStdString(guide.caption)});
+    }
+    return out;
+}
+
+// The window function's level at each drawn bar that has one.
+PlotScene::WindowFunctionLevels windowFunctionLevels(const SpectrumViews::Scene& scene, const Draw::BarLayout& layout,
+                                                     View view)
+{
+    PlotScene::WindowFunctionLevels levels;
+    levels.halfWidth = scene.windowHalfWidth;
+    // Magnitudes and levels are joined into an outline; phases, which jump by whole turns, are not.
+    levels.joined = view != View::phase;
+    levels.atBars.reserve(scene.windowLevels.size());
+    for (int j = 0; j < static_cast<int>(scene.windowLevels.size()); ++j) {
+        const auto& level = scene.windowLevels[static_cast<std::size_t>(j)];
+        if (level && layout.isDrawn(j)) {
+            levels.atBars.push_back(PlotOverlays::Point{static_cast<double>(layout.barX(j)), *level});
+        } else {
+            levels.atBars.emplace_back();
+        }
+    }
+    return levels;
+}
 
 }  // namespace
 
-SpectrumViewer::SpectrumViewer(QMenu* menu, PlotSurface* surface, NumberText::NumberSettings settings,
-                               QObject* parent)
-    : QObject(parent), surface_(surface), settings_(std::move(settings))
+SpectrumViewer::SpectrumViewer(QMenu* menu, QAction* before, NumberText::NumberSettings settings, QObject* parent)
+    : QObject(parent), settings_(std::move(settings))
 {
     auto* views = new QActionGroup(this);
     const char* viewNames[] = {"mnuPlotMagnitude", "mnuPlotDecibels", "mnuPlotPhase"};
     const QString viewTexts[] = {QStringLiteral("Magnitude"), QStringLiteral("Magnitude in dB"),
                                  QStringLiteral("Phase")};
     for (std::size_t i = 0; i < viewEntries_.size(); ++i) {
-        viewEntries_[i] = addChoice(menu, viewTexts[i], viewNames[i], i == 0);
+        viewEntries_[i] = addPlotMenuChoice(menu, viewTexts[i], viewNames[i], i == 0, before);
         views->addAction(viewEntries_[i]);
         const View view = kViews[i];
         connect(viewEntries_[i], &QAction::triggered, this, [this, view] {
@@ -38,95 +81,53 @@ SpectrumViewer::SpectrumViewer(QMenu* menu, PlotSurface* surface, NumberText::Nu
             emit changed();
         });
     }
-    windowMenu_ = menu->addMenu(QStringLiteral("Compare with Window"));
-    windowMenu_->setObjectName(QStringLiteral("mnuPlotWindow"));
-    auto* windows = new QActionGroup(this);
-    for (std::size_t i = 0; i < windowEntries_.size(); ++i) {
-        const Kind kind = kWindows[i];
-        const QString name = QString::fromLatin1(Windows::nameOf(kind));
-        windowEntries_[i] = addChoice(windowMenu_, name, ("mnuPlotWindow" + name).toLatin1().constData(), i == 0);
-        windows->addAction(windowEntries_[i]);
-        connect(windowEntries_[i], &QAction::triggered, this, [this, kind] {
-            window_ = kind;
+    windowFunctionMenu_ = new QMenu(QStringLiteral("Compare with Window"), menu);
+    windowFunctionMenu_->setObjectName(QStringLiteral("mnuPlotWindow"));
+    menu->insertMenu(before, windowFunctionMenu_);
+    auto* windowFunctions = new QActionGroup(this);
+    for (std::size_t i = 0; i < windowFunctionEntries_.size(); ++i) {
+        const WindowFunction function = kWindowFunctions[i];
+        const QString name = QString::fromLatin1(WindowFunctions::nameOf(function));
+        windowFunctionEntries_[i] =
+            addPlotMenuChoice(windowFunctionMenu_, name, ("mnuPlotWindow" + name).toLatin1().constData(), i == 0);
+        windowFunctions->addAction(windowFunctionEntries_[i]);
+        connect(windowFunctionEntries_[i], &QAction::triggered, this, [this, function] {
+            windowFunction_ = function;
             emit changed();
         });
     }
-    refresh(nullptr);
-}
-
-QAction* SpectrumViewer::addChoice(QMenu* menu, const QString& text, const char* name, bool checked)
-{
-    QAction* entry = menu->addAction(text);
-    entry->setObjectName(QString::fromLatin1(name));
-    entry->setCheckable(true);
-    entry->setChecked(checked);
-    return entry;
+    enableEntries(false);
 }
 
 const Spectrum::Parts* SpectrumViewer::windowedSpectrum()
 {
-    return spectrum_ != nullptr ? spectrum_->windowed(window_) : nullptr;
+    return spectrum_ != nullptr ? spectrum_->windowed(windowFunction_) : nullptr;
 }
 
-void SpectrumViewer::refresh(const PlotDescription::Description* plot)
+void SpectrumViewer::enableEntries(bool enabled)
+{
+    for (QAction* entry : viewEntries_) entry->setEnabled(enabled);
+    windowFunctionMenu_->setEnabled(enabled);
+}
+
+PlotScene::SpectrumView SpectrumViewer::refresh(const PlotDescription::Description* plot)
 {
     barTops_.clear();
-    guides_.clear();
-    windowMarks_.clear();
-    windowOutline_.clear();
     const bool spectrumPlot = plot != nullptr && plot->mode == PlotDescription::Mode::frequency &&
                               spectrum_ != nullptr && spectrum_->plain() != nullptr;
-    for (QAction* entry : viewEntries_) entry->setEnabled(spectrumPlot);
-    windowMenu_->setEnabled(spectrumPlot);
+    enableEntries(spectrumPlot);
     if (!spectrumPlot) {
-        surface_->clearViewLines();
-        return;
+        return {};
     }
-    const SpectrumViews::Scene scene =
-        SpectrumViews::scene(*plot, view_, *spectrum_->plain(), windowedSpectrum());
-    const double dpiX = surface_->logicalDpiX();
-    const double dpiY = surface_->logicalDpiY();
-    const Draw::BarLayout& layout = plot->layout;
+    const SpectrumViews::Scene scene = SpectrumViews::scene(*plot, view_, *spectrum_->plain(), windowedSpectrum());
     barTops_ = scene.barTops;
-    if (barTops_.empty()) {
-        surface_->clearViewLines();
-    } else {
-        std::vector<PlotSurface::Line> lines;
-        lines.reserve(barTops_.size());
-        const auto half = static_cast<float>(layout.half());
-        for (int j = 0; j < static_cast<int>(barTops_.size()); ++j) {
-            const auto& top = barTops_[static_cast<std::size_t>(j)];
-            if (layout.isDrawn(j) && top) {
-                const auto x = static_cast<float>(layout.barX(j));
-                lines.push_back({x, half, x, static_cast<float>(*top), PlotGeometry::kPenWidth});
-            }
-        }
-        surface_->setViewLines(std::move(lines));
+    PlotScene::SpectrumView shown;
+    if (!barTops_.empty()) {
+        shown.bars = viewBars(barTops_, plot->layout);
     }
-    for (const SpectrumViews::Guide& guide : scene.guides) {
-        guides_.push_back({twipsToPixels(guide.y, dpiY), QString::fromStdString(guide.caption)});
-    }
-    // At least a pixel and a half wide, so that a mark shows where the bars stand close together.
-    const double halfWidth = std::max(0.75, twipsToPixels(scene.windowHalfWidth, dpiX));
-    // Magnitudes and levels are joined into an outline; phases, which jump by whole turns, are not.
-    const bool outlined = view_ != View::phase;
-    QPolygonF run;
-    const auto endRun = [&] {
-        if (run.size() > 1) windowOutline_.push_back(run);
-        run.clear();
-    };
-    for (int j = 0; j < static_cast<int>(scene.windowLevels.size()); ++j) {
-        const auto& level = scene.windowLevels[static_cast<std::size_t>(j)];
-        const double x = twipsToPixels(layout.barX(j), dpiX);
-        if (!level || !layout.isDrawn(j) || x + halfWidth < 0.0) {
-            endRun();
-            continue;
-        }
-        const double y = twipsToPixels(*level, dpiY);
-        windowMarks_.emplace_back(x - halfWidth, y, x + halfWidth, y);
-        if (outlined) run << QPointF(x, y);
-    }
-    endRun();
+    shown.guides = guides(scene.guides);
+    shown.windowFunction = windowFunctionLevels(scene, plot->layout, view_);
+    return shown;
 }
 
 double SpectrumViewer::barTop(int bar, double drawnTop) const
@@ -145,12 +146,6 @@ std::string SpectrumViewer::readoutAddition(const PlotDescription::Description& 
     if (spectrum_ == nullptr || spectrum_->plain() == nullptr) {
         return {};
     }
-    return SpectrumViews::readoutAddition(plot, bar, *spectrum_->plain(), window_, windowedSpectrum(), settings_);
-}
-
-void SpectrumViewer::addTo(PlotOverlayScene& scene) const
-{
-    scene.guides = guides_;
-    scene.windowMarks = windowMarks_;
-    scene.windowOutline = windowOutline_;
+    return SpectrumViews::readoutAddition(plot, bar, view_, *spectrum_->plain(), windowFunction_, windowedSpectrum(),
+                                          settings_);
 }

@@ -14,7 +14,7 @@
 #include "analysis/analysis_run.h"
 #include "analysis/continuous_spectrum.h"
 #include "analysis/dft_math.h"
-#include "analysis/windows.h"
+#include "analysis/window_functions.h"
 #include "support/number_settings_fixture.h"
 #include "support/parallel_fixture.h"
 #include "support/reference_math.h"
@@ -178,11 +178,11 @@ TEST(ContinuousSpectrum, SpreadsItsPointsOverTheRangeWithBothEnds)
 TEST(ContinuousSpectrum, WindowedSamplesGiveTheWindowedSpectrumAtTheBins)
 {
     const Signal s = sampleSignal(2);
-    for (const Windows::Kind kind : {Windows::Kind::none, Windows::Kind::hann, Windows::Kind::hamming,
-                                     Windows::Kind::blackman}) {
-        const auto windowed = Windows::windowed(kind, s.x, s.n);
+    for (const WindowFunctions::WindowFunction kind : {WindowFunctions::WindowFunction::none, WindowFunctions::WindowFunction::hann, WindowFunctions::WindowFunction::hamming,
+                                     WindowFunctions::WindowFunction::blackman}) {
+        const auto windowed = WindowFunctions::windowed(kind, s.x, s.n);
         const auto weighted = ContinuousSpectrum::windowedSamples(kind, s.x, s.n);
-        ASSERT_TRUE(windowed && weighted) << Windows::nameOf(kind);
+        ASSERT_TRUE(windowed && weighted) << WindowFunctions::nameOf(kind);
         std::vector<double> bins;
         for (int k = 0; k < s.n; ++k) bins.push_back(2.0 * std::numbers::pi * k / s.n);
         const auto curve = ContinuousSpectrum::magnitudesAt(*weighted, s.n, bins);
@@ -190,40 +190,40 @@ TEST(ContinuousSpectrum, WindowedSamplesGiveTheWindowedSpectrumAtTheBins)
         for (int k = 0; k < s.n; ++k) {
             EXPECT_NEAR(curve[static_cast<std::size_t>(k)], windowed->magnitudes[static_cast<std::size_t>(k)],
                         floatTolerance(s.n, peak))
-                << Windows::nameOf(kind) << ", bin " << k;
+                << WindowFunctions::nameOf(kind) << ", bin " << k;
         }
     }
     // Hann and Blackman weigh the one sample of N = 1 by 0: no spectrum, as the windowed one.
-    EXPECT_FALSE(ContinuousSpectrum::windowedSamples(Windows::Kind::hann, s.x, 1));
-    EXPECT_TRUE(ContinuousSpectrum::windowedSamples(Windows::Kind::hamming, s.x, 1));
-    EXPECT_FALSE(ContinuousSpectrum::windowedSamples(Windows::Kind::hann, s.x, 0));
+    EXPECT_FALSE(ContinuousSpectrum::windowedSamples(WindowFunctions::WindowFunction::hann, s.x, 1));
+    EXPECT_TRUE(ContinuousSpectrum::windowedSamples(WindowFunctions::WindowFunction::hamming, s.x, 1));
+    EXPECT_FALSE(ContinuousSpectrum::windowedSamples(WindowFunctions::WindowFunction::hann, s.x, 0));
 }
 
 TEST(ContinuousSpectrum, WindowTermsAreTheWindowsCosinesOverItsGain)
 {
     struct Case {
-        Windows::Kind kind;
+        WindowFunctions::WindowFunction kind;
         std::array<double, 5> terms;  // c[-2..2]
     };
     const Case cases[] = {
-        {Windows::Kind::none, {0, 0, 1, 0, 0}},
-        {Windows::Kind::hann, {0, -0.5, 1, -0.5, 0}},
-        {Windows::Kind::hamming, {0, -0.23 / 0.54, 1, -0.23 / 0.54, 0}},
-        {Windows::Kind::blackman, {0.04 / 0.42, -0.25 / 0.42, 1, -0.25 / 0.42, 0.04 / 0.42}},
+        {WindowFunctions::WindowFunction::none, {0, 0, 1, 0, 0}},
+        {WindowFunctions::WindowFunction::hann, {0, -0.5, 1, -0.5, 0}},
+        {WindowFunctions::WindowFunction::hamming, {0, -0.23 / 0.54, 1, -0.23 / 0.54, 0}},
+        {WindowFunctions::WindowFunction::blackman, {0.04 / 0.42, -0.25 / 0.42, 1, -0.25 / 0.42, 0.04 / 0.42}},
     };
     for (const Case& c : cases) {
         for (const int n : {5, 64, 1001}) {
             const auto terms = ContinuousSpectrum::windowTerms(c.kind, n);
-            ASSERT_TRUE(terms) << Windows::nameOf(c.kind) << ", N = " << n;
+            ASSERT_TRUE(terms) << WindowFunctions::nameOf(c.kind) << ", N = " << n;
             for (std::size_t m = 0; m < 5; ++m) {
-                EXPECT_NEAR((*terms)[m].real(), c.terms[m], 1e-13) << Windows::nameOf(c.kind) << ", N = " << n;
+                EXPECT_NEAR((*terms)[m].real(), c.terms[m], 1e-13) << WindowFunctions::nameOf(c.kind) << ", N = " << n;
                 EXPECT_NEAR((*terms)[m].imag(), 0.0, 1e-13);
             }
         }
         // Below five samples the terms fold onto each other.
         EXPECT_FALSE(ContinuousSpectrum::windowTerms(c.kind, 4));
     }
-    EXPECT_FALSE(ContinuousSpectrum::windowTerms(Windows::Kind::hann, 0));
+    EXPECT_FALSE(ContinuousSpectrum::windowTerms(WindowFunctions::WindowFunction::hann, 0));
 }
 
 TEST(ContinuousSpectrum, ZeroPaddingSamplesTheSameSpectrumMoreDensely)

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <cstring>
 #include <numbers>
 #include <random>
@@ -13,13 +14,14 @@
 #include "analysis/analysis_cache.h"
 #include "analysis/dft_math.h"
 #include "analysis/spectrum.h"
-#include "analysis/windows.h"
+#include "analysis/window_functions.h"
 #include "support/number_settings_fixture.h"
 #include "results/spectrum_columns.h"
 
 namespace {
 
-using Windows::Kind;
+using WindowFunctions::nameOf;
+using WindowFunctions::WindowFunction;
 
 // amplitude·cos(2π·cycles·n/N + shift) for n < N.
 Sequence tone(double amplitude, double cycles, int n, double shift = 0.0)
@@ -64,15 +66,13 @@ TEST(SpectrumPhase, CosineAndSineAtTheirBinAndTheirMirrors)
 TEST(SpectrumPhase, LiesInTheHalfOpenRangeAndIsUndefinedWithoutMagnitude)
 {
     // X = re - j·im: a negative real part with im = +0 or -0 is 180°, never -180°.
-    EXPECT_EQ(Spectrum::phaseDegrees(-2.0f, 0.0f, 2.0, 2.0), 180.0);
-    EXPECT_EQ(Spectrum::phaseDegrees(-2.0f, -0.0f, 2.0, 2.0), 180.0);
-    EXPECT_EQ(Spectrum::phaseDegrees(2.0f, 0.0f, 2.0, 2.0), 0.0);
-    EXPECT_FALSE(std::signbit(*Spectrum::phaseDegrees(2.0f, 0.0f, 2.0, 2.0)));
-    EXPECT_NEAR(*Spectrum::phaseDegrees(1.0f, 1.0f, std::sqrt(2.0), 2.0), -45.0, 1e-12);
-    EXPECT_FALSE(Spectrum::phaseDegrees(0.0f, 0.0f, 0.0, 5.0).has_value());
-    EXPECT_FALSE(Spectrum::phaseDegrees(1e-9f, 0.0f, 1e-9, 1.0).has_value()) << "at 1e-9 of the peak";
-    EXPECT_TRUE(Spectrum::phaseDegrees(2e-9f, 0.0f, 2e-9, 1.0).has_value());
-    EXPECT_FALSE(Spectrum::phaseDegrees(0.0f, 0.0f, 0.0, 0.0).has_value()) << "a peak of 0";
+    EXPECT_EQ(Spectrum::phaseDegrees(-2.0f, 0.0f, 2.0, 2.0, 4), 180.0);
+    EXPECT_EQ(Spectrum::phaseDegrees(-2.0f, -0.0f, 2.0, 2.0, 4), 180.0);
+    EXPECT_EQ(Spectrum::phaseDegrees(2.0f, 0.0f, 2.0, 2.0, 4), 0.0);
+    EXPECT_FALSE(std::signbit(*Spectrum::phaseDegrees(2.0f, 0.0f, 2.0, 2.0, 4)));
+    EXPECT_NEAR(*Spectrum::phaseDegrees(1.0f, 1.0f, std::sqrt(2.0), 2.0, 4), -45.0, 1e-12);
+    EXPECT_FALSE(Spectrum::phaseDegrees(0.0f, 0.0f, 0.0, 5.0, 4).has_value());
+    EXPECT_FALSE(Spectrum::phaseDegrees(0.0f, 0.0f, 0.0, 0.0, 4).has_value()) << "a peak of 0";
 
     // N = 1: the one bin is the sample, 0° when positive and 180° when negative.
     Sequence one{};
@@ -90,6 +90,113 @@ TEST(SpectrumPhase, LiesInTheHalfOpenRangeAndIsUndefinedWithoutMagnitude)
     }
 }
 
+// The bound of a phase is N·2⁻²⁴ of the peak: at N = 16, 2⁻²⁰; at N = 1001, about 6e-5 (-84 dB).
+TEST(SpectrumPhase, UndefinedAtAndBelowWhatTheSumsRoundingLeaves)
+{
+    EXPECT_EQ(Spectrum::roundingFraction(16), std::ldexp(1.0, -20));
+    EXPECT_NEAR(20.0 * std::log10(Spectrum::roundingFraction(1001)), -84.49, 0.01);
+    EXPECT_NEAR(20.0 * std::log10(Spectrum::roundingFraction(10)), -124.49, 0.01);
+    struct Case {
+        int n;
+        double fraction;  // of a peak of 8
+        bool defined;
+    };
+    const Case cases[] = {{16, std::ldexp(1.0, -20), false},
+                          {16, std::ldexp(1.0, -20) * 1.001, true},
+                          {16, 1.2e-8, false},  // where the old bound of 1e-9 still gave a phase
+                          {1001, 5.9e-5, false},
+                          {1001, 6.1e-5, true},
+                          {1, 1.0, true}};
+    for (const Case& c : cases) {
+        const double magnitude = 8.0 * c.fraction;
+        const auto re = static_cast<float>(magnitude);
+        EXPECT_EQ(Spectrum::phaseDegrees(re, 0.0f, magnitude, 8.0, c.n).has_value(), c.defined)
+            << "N " << c.n << ", " << c.fraction << " of the peak";
+    }
+}
+
+// X[k] = Σ x[i]·e^(-j2πki/N) in long double, apart from the transform's own arithmetic.
+std::complex<long double> exactBin(const Sequence& x, int n, int k)
+{
+    std::complex<long double> sum = 0.0L;
+    const long double pi = std::numbers::pi_v<long double>;
+    for (int i = 0; i < n; ++i) {
+        const long double angle = 2.0L * pi * static_cast<long double>((static_cast<long long>(k) * i) % n) / n;
+        sum += static_cast<long double>(x[static_cast<std::size_t>(i)]) * std::polar(1.0L, -angle);
+    }
+    return sum;
+}
+
+// Signals whose bins either hold something (a phase that agrees with the exact transform) or are
+// empty but for the single-precision sums' rounding (no phase).
+struct SignalCase {
+    const char* what;
+    int n;
+    Sequence x;
+    std::vector<int> content;  // the bins that hold something; empty: every bin
+    double tolerance;          // degrees, against the exact transform
+};
+
+void PrintTo(const SignalCase& c, std::ostream* out) { *out << c.what << " at N = " << c.n; }
+
+Sequence dcBeside(double dc, const Sequence& cosine, int n)
+{
+    Sequence x = cosine;
+    for (int i = 0; i < n; ++i) x[static_cast<std::size_t>(i)] += dc;
+    return x;
+}
+
+std::vector<SignalCase> signalCases()
+{
+    std::vector<SignalCase> cases;
+    struct Size {
+        int n;
+        int bin;         // a tone at a bin
+        double between;  // and one between bins
+    };
+    for (const Size size : {Size{10, 3, 2.5}, Size{64, 5, 10.5}, Size{1001, 100, 100.3}}) {
+        const int n = size.n;
+        const int mirror = n - size.bin;
+        cases.push_back({"a cosine shifted by 40° at a bin", n, tone(3.0, size.bin, n, 40.0 * std::numbers::pi / 180),
+                         {size.bin, mirror}, 1e-3});
+        cases.push_back({"a cosine between bins", n, tone(3.0, size.between, n, 0.3), {}, 1e-2});
+        // The DC's 1000·N stands 72 dB above the cosine's 0.25·N: both have their phase, the bins
+        // between hold the rounding of sums of a thousand.
+        cases.push_back({"a DC of 1000 beside a small cosine", n, dcBeside(1000.0, tone(0.5, size.bin, n, -2.0), n),
+                         {0, size.bin, mirror}, 0.2});
+    }
+    return cases;
+}
+
+class SpectrumPhaseOf : public ::testing::TestWithParam<SignalCase> {};
+
+TEST_P(SpectrumPhaseOf, TheBinsWithContentAndNoneOfTheRounding)
+{
+    const SignalCase& c = GetParam();
+    const Spectrum::Parts parts = transformed(c.x, c.n);
+    const double peak = Spectrum::peakOf(parts);
+    int defined = 0;
+    for (int k = 0; k < c.n; ++k) {
+        const auto phase = Spectrum::phaseAt(parts, k, peak);
+        const bool content = c.content.empty() || std::find(c.content.begin(), c.content.end(), k) != c.content.end();
+        ASSERT_EQ(phase.has_value(), content)
+            << "bin " << k << " at " << parts.magnitudes[static_cast<std::size_t>(k)] / peak << " of the peak";
+        if (phase) {
+            ++defined;
+            const double exact = static_cast<double>(std::arg(exactBin(c.x, c.n, k))) * 180.0 / std::numbers::pi;
+            // The same angle, whichever side of ±180° each lands on.
+            const double apart = std::remainder(*phase - exact, 360.0);
+            EXPECT_NEAR(apart, 0.0, c.tolerance) << "bin " << k;
+        }
+    }
+    EXPECT_GT(defined, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(TonesAndRounding, SpectrumPhaseOf, ::testing::ValuesIn(signalCases()),
+                         [](const ::testing::TestParamInfo<SignalCase>& info) {
+                             return "Case" + std::to_string(info.index);
+                         });
+
 TEST(SpectrumDecibels, BelowThePeakWithAFloor)
 {
     EXPECT_EQ(Spectrum::decibels(8.0, 8.0), 0.0);
@@ -98,60 +205,68 @@ TEST(SpectrumDecibels, BelowThePeakWithAFloor)
     EXPECT_EQ(Spectrum::decibels(8e-7, 8.0), -120.0) << "-140 dB lies below the floor";
     EXPECT_EQ(Spectrum::decibels(0.0, 8.0), -120.0);
     EXPECT_EQ(Spectrum::decibels(1.0, 0.0), -120.0);
+    // What the readout and the values tell: a level only above the floor.
+    EXPECT_NEAR(*Spectrum::levelAboveFloor(0.08, 8.0), -40.0, 1e-12);
+    EXPECT_NEAR(*Spectrum::levelAboveFloor(8.01e-6, 8.0), -119.99, 1e-2);
+    EXPECT_FALSE(Spectrum::levelAboveFloor(7.99e-6, 8.0).has_value()) << "just below the floor";
+    EXPECT_FALSE(Spectrum::levelAboveFloor(8e-7, 8.0).has_value());
+    EXPECT_FALSE(Spectrum::levelAboveFloor(0.0, 8.0).has_value());
+    EXPECT_FALSE(Spectrum::levelAboveFloor(0.0, 0.0).has_value());
 }
 
-TEST(Windows, PeriodicWeightsAndCoherentGains)
+TEST(WindowFunctions, PeriodicWeightsAndCoherentGains)
 {
     struct Case {
-        Kind kind;
+        WindowFunction function;
         double atZero;     // w[0]
         double atQuarter;  // w[N/4]
         double gain;
     };
-    const Case cases[] = {{Kind::hann, 0.0, 0.5, 0.5},
-                          {Kind::hamming, 0.08, 0.54, 0.54},
-                          {Kind::blackman, 0.0, 0.34, 0.42},
-                          {Kind::none, 1.0, 1.0, 1.0}};
+    const Case cases[] = {{WindowFunction::hann, 0.0, 0.5, 0.5},
+                          {WindowFunction::hamming, 0.08, 0.54, 0.54},
+                          {WindowFunction::blackman, 0.0, 0.34, 0.42},
+                          {WindowFunction::none, 1.0, 1.0, 1.0}};
     for (const Case& c : cases) {
         for (const int n : {8, 64, 1001}) {
-            EXPECT_NEAR(Windows::weight(c.kind, 0, n), c.atZero, 1e-15) << Windows::nameOf(c.kind);
-            EXPECT_NEAR(Windows::coherentGain(c.kind, n), c.gain, 1e-12) << Windows::nameOf(c.kind) << " N " << n;
+            EXPECT_NEAR(WindowFunctions::weight(c.function, 0, n), c.atZero, 1e-15) << nameOf(c.function);
+            EXPECT_NEAR(WindowFunctions::coherentGain(c.function, n), c.gain, 1e-12)
+                << nameOf(c.function) << " N " << n;
         }
-        EXPECT_NEAR(Windows::weight(c.kind, 16, 64), c.atQuarter, 1e-15) << Windows::nameOf(c.kind);
+        EXPECT_NEAR(WindowFunctions::weight(c.function, 16, 64), c.atQuarter, 1e-15) << nameOf(c.function);
         // Periodic: the peak of 1 (or 1.0 for none) at N/2, and w[i] = w[N - i].
-        EXPECT_NEAR(Windows::weight(c.kind, 32, 64), 1.0, 1e-15) << Windows::nameOf(c.kind);
-        EXPECT_NEAR(Windows::weight(c.kind, 5, 64), Windows::weight(c.kind, 59, 64), 1e-15);
+        EXPECT_NEAR(WindowFunctions::weight(c.function, 32, 64), 1.0, 1e-15) << nameOf(c.function);
+        EXPECT_NEAR(WindowFunctions::weight(c.function, 5, 64), WindowFunctions::weight(c.function, 59, 64), 1e-15);
     }
-    EXPECT_EQ(Windows::coherentGain(Kind::hann, 0), 0.0);
-    EXPECT_EQ(Windows::kindNamed("HANN"), Kind::hann);
-    EXPECT_EQ(Windows::kindNamed("blackman"), Kind::blackman);
-    EXPECT_FALSE(Windows::kindNamed("none").has_value());
-    EXPECT_FALSE(Windows::kindNamed("hanning").has_value());
+    EXPECT_EQ(WindowFunctions::coherentGain(WindowFunction::hann, 0), 0.0);
+    EXPECT_EQ(WindowFunctions::functionNamed("HANN"), WindowFunction::hann);
+    EXPECT_EQ(WindowFunctions::functionNamed("blackman"), WindowFunction::blackman);
+    EXPECT_FALSE(WindowFunctions::functionNamed("none").has_value());
+    EXPECT_FALSE(WindowFunctions::functionNamed("hanning").has_value());
 }
 
-TEST(Windows, ABinCentredToneKeepsItsHeight)
+TEST(WindowFunctions, ABinCentredToneKeepsItsHeight)
 {
     constexpr int n = 64;
     const Sequence x = tone(3.0, 5, n);
-    for (const Kind kind : {Kind::hann, Kind::hamming, Kind::blackman}) {
-        const auto windowed = Windows::windowed(kind, x, n);
+    for (const WindowFunction function : {WindowFunction::hann, WindowFunction::hamming, WindowFunction::blackman}) {
+        const auto windowed = WindowFunctions::windowed(function, x, n);
         ASSERT_TRUE(windowed.has_value());
-        EXPECT_NEAR(windowed->magnitudes[5], 96.0, 1e-3) << Windows::nameOf(kind);
-        EXPECT_NEAR(windowed->magnitudes[59], 96.0, 1e-3) << Windows::nameOf(kind);
+        EXPECT_NEAR(windowed->magnitudes[5], 96.0, 1e-3) << nameOf(function);
+        EXPECT_NEAR(windowed->magnitudes[59], 96.0, 1e-3) << nameOf(function);
         EXPECT_NEAR(windowed->magnitudes[5 + n], 96.0, 1e-3) << "repeated past N";
-        EXPECT_NEAR(phaseOf(*windowed, 5), 0.0, 1e-3) << Windows::nameOf(kind);
+        EXPECT_NEAR(phaseOf(*windowed, 5), 0.0, 1e-3) << nameOf(function);
     }
     // Hann spreads the tone into its neighbours by half its height, Hamming by 0.46 / 1.08.
-    EXPECT_NEAR(Windows::windowed(Kind::hann, x, n)->magnitudes[6], 48.0, 1e-3);
-    EXPECT_NEAR(Windows::windowed(Kind::hamming, x, n)->magnitudes[6], 96.0 * 0.23 / 0.54, 1e-3);
+    EXPECT_NEAR(WindowFunctions::windowed(WindowFunction::hann, x, n)->magnitudes[6], 48.0, 1e-3);
+    EXPECT_NEAR(WindowFunctions::windowed(WindowFunction::hamming, x, n)->magnitudes[6], 96.0 * 0.23 / 0.54, 1e-3);
 }
 
-TEST(Windows, HannLowersTheSidelobesOfAToneBetweenBins)
+TEST(WindowFunctions, HannLowersTheSidelobesOfAToneBetweenBins)
 {
     constexpr int n = 64;
     const Sequence x = tone(1.0, 10.5, n);
     const Spectrum::Parts plain = transformed(x, n);
-    const auto hann = Windows::windowed(Kind::hann, x, n);
+    const auto hann = WindowFunctions::windowed(WindowFunction::hann, x, n);
     ASSERT_TRUE(hann.has_value());
     const double plainPeak = Spectrum::peakOf(plain);
     for (int k = 16; k <= 32; ++k) {
@@ -163,14 +278,14 @@ TEST(Windows, HannLowersTheSidelobesOfAToneBetweenBins)
     }
 }
 
-TEST(Windows, NoSpectrumWhereTheWindowWeighsEverythingByZero)
+TEST(WindowFunctions, NoSpectrumWhereTheWindowWeighsEverythingByZero)
 {
     Sequence x{};
     x[0] = 2.0;
-    EXPECT_FALSE(Windows::windowed(Kind::hann, x, 1).has_value());
-    EXPECT_FALSE(Windows::windowed(Kind::blackman, x, 1).has_value());
-    EXPECT_NEAR(Windows::windowed(Kind::hamming, x, 1)->magnitudes[0], 2.0, 1e-6);
-    EXPECT_FALSE(Windows::windowed(Kind::hann, x, 0).has_value());
+    EXPECT_FALSE(WindowFunctions::windowed(WindowFunction::hann, x, 1).has_value());
+    EXPECT_FALSE(WindowFunctions::windowed(WindowFunction::blackman, x, 1).has_value());
+    EXPECT_NEAR(WindowFunctions::windowed(WindowFunction::hamming, x, 1)->magnitudes[0], 2.0, 1e-6);
+    EXPECT_FALSE(WindowFunctions::windowed(WindowFunction::hann, x, 0).has_value());
 }
 
 // Random samples at an N below the cache's own path, at one with a tile short and at the largest.
@@ -210,8 +325,8 @@ TEST(KeptSums, BitIdenticalBetweenThePlainAndCachedPathsAndAcrossThreads)
                 EXPECT_TRUE(sameSums(cached, plain)) << "N " << n << ", " << threads << " threads, round " << round;
             }
             // The windowed spectrum through the cache's factors: the same bits as without.
-            const auto viaCache = Windows::windowed(Kind::blackman, x, n, &cache);
-            const auto direct = Windows::windowed(Kind::blackman, x, n);
+            const auto viaCache = WindowFunctions::windowed(WindowFunction::blackman, x, n, &cache);
+            const auto direct = WindowFunctions::windowed(WindowFunction::blackman, x, n);
             ASSERT_TRUE(viaCache && direct);
             EXPECT_EQ(viaCache->magnitudes, direct->magnitudes);
             EXPECT_TRUE(sameSums(viaCache->sums, direct->sums));
@@ -239,23 +354,24 @@ TEST(SpectrumColumns, ReImAndPhaseAfterTheMagnitudesAndTheWindowNamedAfterIt)
     Sequence x{};
     std::fill_n(x.begin(), 4, 2.0);
     const Spectrum::Parts plain = transformed(x, 4);
-    const auto hann = Windows::windowed(Kind::hann, x, 4);
+    const auto hann = WindowFunctions::windowed(WindowFunction::hann, x, 4);
     const std::string csv = ValueTable::csvText(ValueTable::Domain::frequency, plain.magnitudes, 4, 4.0,
-                                                SpectrumColumns::columns(plain, Kind::hann, &*hann));
+                                                SpectrumColumns::columns(plain, WindowFunction::hann, &*hann));
     std::vector<std::string> rows;
     for (std::size_t at = 0, end; (end = csv.find("\r\n", at)) != std::string::npos; at = end + 2) {
         rows.push_back(csv.substr(at, end - at));
     }
     ASSERT_EQ(rows.size(), 5u);
-    EXPECT_EQ(rows[0], "k,f (Hz),F[k],Re,Im,phase (deg),Hann");
-    EXPECT_EQ(rows[1], "0,0,8,8,0,0,8");
+    EXPECT_EQ(rows[0], "k,f (Hz),F[k],Re,Im,phase (deg),dB,Hann");
+    EXPECT_EQ(rows[1], "0,0,8,8,0,0,0,8");
     for (int k = 1; k <= 3; ++k) {
         const std::string& row = rows[static_cast<std::size_t>(k) + 1];
         const auto i = static_cast<std::size_t>(k);
-        // Re and Im read back to the float sums; the phase is left empty.
+        // Re and Im read back to the float sums, Im negated; the phase and the level (far below
+        // the floor) are left empty.
         const std::string expected = NumberText::exactText(plain.magnitudes[i]) + "," +
                                      NumberText::exactText(plain.sums.re[i]) + "," +
-                                     NumberText::exactText(plain.sums.im[i]) + ",,";
+                                     NumberText::exactText(-plain.sums.im[i] + 0.0f) + ",,,";
         EXPECT_NE(row.find(expected), std::string::npos) << row;
         EXPECT_NEAR(std::stod(row.substr(row.rfind(',') + 1)), k == 2 ? 0.0 : 4.0, 1e-6) << row;
     }
@@ -264,10 +380,41 @@ TEST(SpectrumColumns, ReImAndPhaseAfterTheMagnitudesAndTheWindowNamedAfterIt)
     // its column empty.
     const Spectrum::Parts two = transformed(tone(2.5, 1, 2), 2);
     const std::string tab = ValueTable::tabText(ValueTable::Domain::frequency, two.magnitudes, 2, 1.0,
-                                                fixtures::german(), SpectrumColumns::columns(two, Kind::hamming));
-    EXPECT_EQ(tab.substr(0, tab.find("\r\n")), "k\tf (Hz)\tF[k]\tRe\tIm\tphase (deg)\tHamming");
+                                                fixtures::german(),
+                                                SpectrumColumns::columns(two, WindowFunction::hamming));
+    EXPECT_EQ(tab.substr(0, tab.find("\r\n")), "k\tf (Hz)\tF[k]\tRe\tIm\tphase (deg)\tdB\tHamming");
     EXPECT_NE(tab.find("\r\n1\t0,5\t5\t5\t"), std::string::npos) << tab;
     EXPECT_EQ(tab.substr(tab.size() - 3), "\t\r\n");
+}
+
+// X[k] = Re + j·Im: a sine at bin 1 has Im = -A·N/2 (its sine sum is +A·N/2), and on every bin
+// with a phase atan2(Im, Re) is the phase column and 20·log10(F / peak) the dB column.
+TEST(SpectrumColumns, ImIsTheImaginaryPartAndThePhaseAndLevelFollowFromTheColumns)
+{
+    constexpr int n = 10;
+    Sequence x = tone(2.0, 1, n, -std::numbers::pi / 2);
+    const Sequence between = tone(0.7, 2.5, n);
+    for (int i = 0; i < n; ++i) x[static_cast<std::size_t>(i)] += 1.0 + between[static_cast<std::size_t>(i)];
+    const Spectrum::Parts parts = transformed(x, n);
+    const std::vector<ValueTable::Column> columns = SpectrumColumns::columns(parts);
+    ASSERT_EQ(columns.size(), 4u);
+    EXPECT_EQ(columns[3].name, "dB");
+    const auto& re = columns[0].values;
+    const auto& im = columns[1].values;
+    const auto& phase = columns[2].values;
+    const auto& level = columns[3].values;
+    ASSERT_EQ(im.size(), static_cast<std::size_t>(n));
+    EXPECT_LT(*im[1], -9.0) << "X[1] = -j·10 plus the leak of the cosine between bins";
+    EXPECT_GT(parts.sums.im[1], 9.0f) << "the sine sum, which the column negates";
+    const double peak = Spectrum::peakOf(parts);
+    for (std::size_t k = 0; k < static_cast<std::size_t>(n); ++k) {
+        EXPECT_EQ(*im[k], -double{parts.sums.im[k]}) << "exact, bin " << k;
+        EXPECT_FALSE(std::signbit(*im[k]) && *im[k] == 0.0) << "0, not -0, bin " << k;
+        ASSERT_TRUE(phase[k].has_value()) << "every bin leaks, bin " << k;
+        const double fromColumns = std::atan2(*im[k], *re[k]) * 180.0 / std::numbers::pi;
+        EXPECT_NEAR(std::remainder(fromColumns - *phase[k], 360.0), 0.0, 1e-12) << "bin " << k;
+        EXPECT_NEAR(*level[k], 20.0 * std::log10(parts.magnitudes[k] / peak), 1e-12) << "bin " << k;
+    }
 }
 
 }  // namespace

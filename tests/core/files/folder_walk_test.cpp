@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "support/child_process.h"
 #include "support/file_fixture.h"
 #include "files/folder_walk.h"
 
@@ -49,19 +50,27 @@ TEST_F(FolderWalkTest, LoopsOfLinksEndAndLinksThatLeadNowhereAreLeftOut)
     EXPECT_EQ(relativeFiles(found), (std::vector<std::string>{"a/ txtDFT.txt", "link.txt"}));
 }
 
+// Walked by an ordinary user (root opens a folder whatever its permissions say).
 TEST_F(FolderWalkTest, AFolderThatCannotBeOpenedIsNamedAndTheRestWalked)
 {
-    if (::geteuid() == 0) GTEST_SKIP() << "root may open any folder whatever its permissions";
     file("a/ txtDFT.txt");
     file("locked/ txtDFT.txt");
     file("z/ txtDFT.txt");
+    fixtures::openToEveryone(dir);
     ASSERT_EQ(::chmod((dir / "locked").c_str(), 0), 0);
-    const FolderWalk::Found found = FolderWalk::filesUnder(dir);
+    // The walk's files, a line each, then the skipped folders with their reasons.
+    const auto walked = fixtures::inChildProcess([&]() -> std::string {
+        if (std::string problem = fixtures::becomeOrdinaryUser(); !problem.empty()) return problem;
+        const FolderWalk::Found found = FolderWalk::filesUnder(dir);
+        std::string out;
+        for (const std::string& f : relativeFiles(found)) out += f + "\n";
+        for (const auto& skipped : found.skipped) {
+            out += "skipped " + skipped.path.string() + (skipped.reason.empty() ? " without a reason" : "") + "\n";
+        }
+        return out;
+    });
     ::chmod((dir / "locked").c_str(), 0700);
-    EXPECT_EQ(relativeFiles(found), (std::vector<std::string>{"a/ txtDFT.txt", "z/ txtDFT.txt"}));
-    ASSERT_EQ(found.skipped.size(), 1u);
-    EXPECT_EQ(found.skipped[0].path, dir / "locked");
-    EXPECT_FALSE(found.skipped[0].reason.empty());
+    EXPECT_EQ(walked, "a/ txtDFT.txt\nz/ txtDFT.txt\nskipped " + (dir / "locked").string() + "\n");
 }
 
 TEST_F(FolderWalkTest, TenThousandFiles)

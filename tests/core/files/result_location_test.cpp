@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "support/child_process.h"
 #include "support/file_fixture.h"
 #include "files/result_location.h"
 
@@ -127,15 +128,18 @@ TEST_F(WritableFolder, AnswersForFoldersOnly)
     EXPECT_FALSE(ResultLocation::canCreateFilesIn({}));
 }
 
+// Asked by an ordinary user (root writes into a folder whatever its permissions say).
 TEST_F(WritableFolder, SeesAFolderWithoutWritePermission)
 {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "root may write into any folder whatever its permissions";
-    }
     const fs::path folder = dir / "locked";
     fs::create_directories(folder);
+    fixtures::openToEveryone(dir);
     ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
-    EXPECT_FALSE(ResultLocation::canCreateFilesIn(folder));
+    const auto answer = fixtures::inChildProcess([&]() -> std::string {
+        if (std::string problem = fixtures::becomeOrdinaryUser(); !problem.empty()) return problem;
+        return ResultLocation::canCreateFilesIn(folder) ? "can create files" : "cannot create files";
+    });
+    EXPECT_EQ(answer, "cannot create files");
     ::chmod(folder.c_str(), 0755);
 }
 

@@ -10,7 +10,7 @@
 #include "analysis/continuous_spectrum.h"
 #include "analysis/dft_math.h"
 #include "analysis/spectrum.h"
-#include "analysis/windows.h"
+#include "analysis/window_functions.h"
 #include "plot/continuous_curve.h"
 #include "plot/spectrum_views.h"
 #include "support/number_settings_fixture.h"
@@ -47,7 +47,7 @@ struct Spectrum100 {
 };
 
 // The curve's points by their x, to find the one at a bar's place.
-std::map<double, double> pointsOf(const PlotOverlays::Polyline& curve)
+std::map<double, double> pointsOf(const std::vector<PlotOverlays::Polyline>& curve)
 {
     std::map<double, double> points;
     for (const auto& run : curve) {
@@ -92,8 +92,8 @@ TEST(ContinuousCurve, TheWindowedLineMeetsTheWindowsMarks)
     const Spectrum100 s;
     const PlotZoom::Frame frame = PlotZoom::frameOf(s.plot);
     const double peak = Spectrum::peakOf(s.plain);
-    for (const Windows::Kind kind : {Windows::Kind::hann, Windows::Kind::hamming, Windows::Kind::blackman}) {
-        const auto windowed = Windows::windowed(kind, s.x, s.n);
+    for (const WindowFunctions::WindowFunction kind : {WindowFunctions::WindowFunction::hann, WindowFunctions::WindowFunction::hamming, WindowFunctions::WindowFunction::blackman}) {
+        const auto windowed = WindowFunctions::windowed(kind, s.x, s.n);
         ASSERT_TRUE(windowed);
         for (const auto view : {SpectrumViews::View::magnitude, SpectrumViews::View::decibels}) {
             const auto marks = SpectrumViews::scene(s.plot, view, s.plain, &*windowed);
@@ -104,7 +104,7 @@ TEST(ContinuousCurve, TheWindowedLineMeetsTheWindowsMarks)
             for (int k = 0; k <= s.plot.lastBar(); ++k) {
                 ASSERT_NEAR(yNear(points, s.plot.layout.barX(k)), marks.windowLevels[static_cast<std::size_t>(k)].value(),
                             kPixel)
-                    << Windows::nameOf(kind) << ", bar " << k;
+                    << WindowFunctions::nameOf(kind) << ", bar " << k;
             }
         }
     }
@@ -132,21 +132,21 @@ TEST(ContinuousCurve, BothLinesComeFromOneEvaluation)
     for (const Case& c : cases) {
         const PlotZoom::Frame frame = PlotZoom::frameOf(*c.plot);
         const PlotZoom::View view = c.view.width() > 0 ? c.view : PlotZoom::whole(frame);
-        for (const Windows::Kind kind : {Windows::Kind::none, Windows::Kind::hann, Windows::Kind::hamming,
-                                         Windows::Kind::blackman}) {
+        for (const WindowFunctions::WindowFunction kind : {WindowFunctions::WindowFunction::none, WindowFunctions::WindowFunction::hann, WindowFunctions::WindowFunction::hamming,
+                                         WindowFunctions::WindowFunction::blackman}) {
             const auto drawn = ContinuousCurve::lines(*c.plot, frame, view, *c.x, c.n, kind, Level::magnitude, 1.0, kPixel);
             const auto plain = ContinuousCurve::curve(*c.plot, frame, view, *c.x, c.n, Level::magnitude, 1.0, kPixel);
             const auto weighted = ContinuousSpectrum::windowedSamples(kind, *c.x, c.n);
-            const auto own = kind == Windows::Kind::none
-                                 ? PlotOverlays::Polyline{}
+            const auto own = kind == WindowFunctions::WindowFunction::none
+                                 ? std::vector<PlotOverlays::Polyline>{}
                                  : ContinuousCurve::curve(*c.plot, frame, view, *weighted, c.n, Level::magnitude, 1.0, kPixel);
             for (const auto& [line, expected] : {std::pair{&drawn.plain, &plain}, std::pair{&drawn.windowed, &own}}) {
-                ASSERT_EQ(line->size(), expected->size()) << Windows::nameOf(kind);
+                ASSERT_EQ(line->size(), expected->size()) << WindowFunctions::nameOf(kind);
                 for (std::size_t r = 0; r < line->size(); ++r) {
                     ASSERT_EQ((*line)[r].size(), (*expected)[r].size());
                     for (std::size_t i = 0; i < (*line)[r].size(); ++i) {
                         EXPECT_EQ((*line)[r][i].x, (*expected)[r][i].x);
-                        ASSERT_NEAR((*line)[r][i].y, (*expected)[r][i].y, 1.0) << Windows::nameOf(kind) << ", point " << i;
+                        ASSERT_NEAR((*line)[r][i].y, (*expected)[r][i].y, 1.0) << WindowFunctions::nameOf(kind) << ", point " << i;
                     }
                 }
             }

@@ -252,7 +252,7 @@ TEST(AnalogueSignal, PassesThroughEverySample)
     const TermArray table = terms({{1, kDc, 1}, {2, kCos, 4}, {1, kSin, 8}});
     const Sequence samples = SamplingMath::sampleInput(table, 3, 10, 5).value();
     const Description time = plot(Mode::time, samples, 10, 10, 5);
-    const PlotOverlays::Polyline curve = PlotOverlays::analogueSignal(time, table, 3, kPixel);
+    const std::vector<PlotOverlays::Polyline> curve = PlotOverlays::analogueSignal(time, table, 3, kPixel);
     ASSERT_EQ(curve.size(), 1u);
     ASSERT_EQ(curve[0].size(), 9u * 7u + 1u);
     for (int n = 0; n < 10; ++n) {
@@ -275,7 +275,7 @@ TEST(AnalogueSignal, CachedValuesAreTheFreshOnesAndFollowAnEditedTerm)
     TermArray table = terms({{1, kDc, 1}, {2, kCos, 4}, {1, kSin, 8}});
     const Sequence samples = SamplingMath::sampleInput(table, 3, 10, 5).value();
     const Description time = plot(Mode::time, samples, 10, 10, 5);
-    const auto ys = [](const PlotOverlays::Polyline& curve) {
+    const auto ys = [](const std::vector<PlotOverlays::Polyline>& curve) {
         std::vector<double> out;
         for (const auto& p : curve.at(0)) out.push_back(p.y);
         return out;
@@ -304,7 +304,8 @@ TEST(AnalogueSignal, NothingToDraw)
     EXPECT_TRUE(PlotOverlays::analogueSignal(plot(Mode::time, samples, 4, 4, 5), broken, 2, kPixel).empty());
     EXPECT_TRUE(PlotOverlays::analogueSignal(plot(Mode::frequency, samples, 4, 4, 5), table, 1, kPixel).empty());
     EXPECT_TRUE(PlotOverlays::analogueSignal(plot(Mode::time, samples, 0, 0, 5), table, 1, kPixel).empty());
-    const PlotOverlays::Polyline one = PlotOverlays::analogueSignal(plot(Mode::time, samples, 1, 1, 5), table, 1, kPixel);
+    const std::vector<PlotOverlays::Polyline> one =
+        PlotOverlays::analogueSignal(plot(Mode::time, samples, 1, 1, 5), table, 1, kPixel);
     ASSERT_EQ(one.size(), 1u);
     EXPECT_EQ(one[0].size(), 1u);
 }

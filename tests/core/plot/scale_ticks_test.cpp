@@ -9,6 +9,7 @@
 
 #include "plot/plot_scales.h"
 #include "plot/scale_ticks.h"
+#include "plot/spectrum_views.h"
 #include "support/number_settings_fixture.h"
 #include "support/plot_fixture.h"
 
@@ -113,12 +114,13 @@ TEST(ScaleTicks, RangeCaptionTellsTheEndsApart)
     }
 }
 
-// The spectrum at N = 1001, fs = 30 (bars 17 twips apart) with a peak of 4, and its samples.
+// The spectrum at N = 1001, fs = 30 (bars 17 twips apart) with a peak of 4.4, scaled by 4, and its
+// samples.
 Description plotOf(Mode mode)
 {
     Sequence values{};
     values.fill(1.0);
-    values[3] = 4.0;
+    values[3] = 4.4;
     return PlotDescription::describe(mode, values, mode == Mode::frequency ? 1000 : 1001, 1001, 30.0,
                                      fixtures::english(), fixtures::kPlotWidth, fixtures::kPlotHeight)
         .value();
@@ -164,8 +166,10 @@ TEST(PlotScales, VerticalMarksFollowTheViewsScale)
 {
     const Description plot = plotOf(Mode::frequency);
     const double half = plot.layout.half();
-    const double peak = 4.0;
+    const double peak = 4.4;
     const double reference = plot.layout.barHeight(peak);  // where the linear plot puts the peak
+    const double phaseReference = SpectrumViews::phaseReferenceHeight(plot);  // a peak of 4 (whole)
+    ASSERT_NE(reference, phaseReference);
     struct Case {
         PlotScales::Vertical vertical;
         double value;
@@ -177,8 +181,8 @@ TEST(PlotScales, VerticalMarksFollowTheViewsScale)
         {PlotScales::Vertical::values, -2.0, half + half * 0.4, "-2"},
         {PlotScales::Vertical::decibels, 0.0, half - reference, "0 dB"},
         {PlotScales::Vertical::decibels, -100.0, half - reference * 20.0 / 120.0, "-100 dB"},
-        {PlotScales::Vertical::degrees, 100.0, half - reference * 100.0 / 180.0, "100°"},
-        {PlotScales::Vertical::degrees, -100.0, half + reference * 100.0 / 180.0, "-100°"},
+        {PlotScales::Vertical::degrees, 100.0, half - phaseReference * 100.0 / 180.0, "100°"},
+        {PlotScales::Vertical::degrees, -100.0, half + phaseReference * 100.0 / 180.0, "-100°"},
     };
     for (const Case& c : cases) {
         const auto marks = PlotScales::verticalTicks(plot, c.vertical, peak, kPixel, fixtures::english());

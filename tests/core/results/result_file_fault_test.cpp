@@ -16,9 +16,9 @@
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
+#include "support/child_process.h"
 #include "support/file_fixture.h"
 #include "results/result_file.h"
 
@@ -152,10 +152,10 @@ std::string makeFault(Fault fault, const fs::path& dir, const std::string& earli
         }
         return {};
     case Fault::noWritePermission:
-        if (::geteuid() == 0) return "root writes into a directory whatever its permissions say";
+        // Written by an ordinary user: root writes into a directory whatever its permissions say.
         if (!(problem = writeEarlier()).empty()) return problem;
         if (::chmod(dir.c_str(), 0555) != 0) return failed("cannot take away the write permission");
-        return {};
+        return fixtures::becomeOrdinaryUser();
     case Fault::fullFileSystem:
         if (!(problem = mountPrivateTmpfs(dir, "size=64k")).empty()) return problem;
         return writeEarlier();
@@ -206,39 +206,9 @@ protected:
     // Runs the write in a child process and hands back what it saw.
     Outcome inChild(Fault fault, const std::string& earlier, const std::string& bytes)
     {
-        int channel[2];
-        if (::pipe(channel) != 0) {
-            ADD_FAILURE() << "pipe: " << std::strerror(errno);
-            return {};
-        }
-        const pid_t child = ::fork();
-        if (child == 0) {
-            ::close(channel[0]);
-            const std::string report = serialize(writeUnderFault(fault, dir, earlier, bytes));
-            std::string_view rest = report;
-            while (!rest.empty()) {
-                const ssize_t n = ::write(channel[1], rest.data(), rest.size());
-                if (n <= 0) ::_exit(2);
-                rest.remove_prefix(static_cast<std::size_t>(n));
-            }
-            ::_exit(0);
-        }
-        ::close(channel[1]);
-        std::string report;
-        char buffer[65536];
-        for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) != 0;) {
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) break;
-            report.append(buffer, static_cast<std::size_t>(n));
-        }
-        ::close(channel[0]);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            ADD_FAILURE() << "the child process did not finish its report (status " << status << ")";
-            return {};
-        }
-        return deserialize(report);
+        const auto report = fixtures::inChildProcess(
+            [&] { return serialize(writeUnderFault(fault, dir, earlier, bytes)); });
+        return report ? deserialize(*report) : Outcome{};
     }
 
     fs::path dir;

@@ -1,4 +1,4 @@
-#include "analysis/windows.h"
+#include "analysis/window_functions.h"
 
 #include <algorithm>
 #include <cctype>
@@ -8,59 +8,60 @@
 
 #include "analysis/analysis_cache.h"
 
-namespace Windows {
+namespace WindowFunctions {
 
-const char* nameOf(Kind kind)
+const char* nameOf(WindowFunction function)
 {
-    switch (kind) {
-    case Kind::hann: return "Hann";
-    case Kind::hamming: return "Hamming";
-    case Kind::blackman: return "Blackman";
-    case Kind::none: break;
+    switch (function) {
+    case WindowFunction::hann: return "Hann";
+    case WindowFunction::hamming: return "Hamming";
+    case WindowFunction::blackman: return "Blackman";
+    case WindowFunction::none: break;
     }
     return "None";
 }
 
-std::optional<Kind> kindNamed(std::string_view name)
+std::optional<WindowFunction> functionNamed(std::string_view name)
 {
     std::string lower(name);
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    for (const Kind kind : {Kind::hann, Kind::hamming, Kind::blackman}) {
-        std::string known = nameOf(kind);
+    for (const WindowFunction function : {WindowFunction::hann, WindowFunction::hamming, WindowFunction::blackman}) {
+        std::string known = nameOf(function);
         known[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(known[0])));
         if (lower == known) {
-            return kind;
+            return function;
         }
     }
     return std::nullopt;
 }
 
-double weight(Kind kind, int i, int n)
+double weight(WindowFunction function, int i, int n)
 {
     const double turn = 2.0 * std::numbers::pi * i / n;
-    switch (kind) {
-    case Kind::hann: return 0.5 - 0.5 * std::cos(turn);
-    case Kind::hamming: return 0.54 - 0.46 * std::cos(turn);
-    case Kind::blackman: return 0.42 - 0.5 * std::cos(turn) + 0.08 * std::cos(2.0 * turn);
-    case Kind::none: break;
+    switch (function) {
+    case WindowFunction::hann: return 0.5 - 0.5 * std::cos(turn);
+    case WindowFunction::hamming: return 0.54 - 0.46 * std::cos(turn);
+    case WindowFunction::blackman: return 0.42 - 0.5 * std::cos(turn) + 0.08 * std::cos(2.0 * turn);
+    case WindowFunction::none: break;
     }
     return 1.0;
 }
 
-double coherentGain(Kind kind, int n)
+double coherentGain(WindowFunction function, int n)
 {
     if (n <= 0) {
         return 0.0;
     }
     double sum = 0.0;
     for (int i = 0; i < n; ++i) {
-        sum += weight(kind, i, n);
+        sum += weight(function, i, n);
     }
     return sum / n;
 }
 
-std::optional<Spectrum::Parts> windowed(Kind kind, const Sequence& x, int n, Analysis::AnalysisCache* cache)
+std::optional<Spectrum::Parts> windowed(WindowFunction function, const Sequence& x, int n,
+                                        Analysis::AnalysisCache* cache)
 {
     if (n < 1 || n > kCapacity) {
         return std::nullopt;
@@ -69,7 +70,7 @@ std::optional<Spectrum::Parts> windowed(Kind kind, const Sequence& x, int n, Ana
     Sequence weighted{};
     double sum = 0.0;
     for (int i = 0; i < n; ++i) {
-        const double w = weight(kind, i, n);
+        const double w = weight(function, i, n);
         sum += w;
         weighted[static_cast<std::size_t>(i)] = x[static_cast<std::size_t>(i)] * w;
     }
@@ -91,4 +92,4 @@ std::optional<Spectrum::Parts> windowed(Kind kind, const Sequence& x, int n, Ana
     return parts;
 }
 
-}  // namespace Windows
+}  // namespace WindowFunctions

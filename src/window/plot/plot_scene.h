@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "plot/plot_overlays.h"
+
+// A line of the bar plot: a bar as drawResponse drew it or as a view shows it.
+struct PlotLine {
+    float x1, y1, x2, y2;  // twips from the inner top left corner
+    int penWidth;          // device pixels
+};
+
+// What the plot shows on top of, or in place of, the bars that were drawn on it: a plain value
+// that the surface keeps and PlotPainting draws. Twips from the inner top left corner, placed on
+// the surface through its PlotMapping when painted.
+struct PlotScene {
+    // A vertical dashed mark at fs/2, fs and their repeats, with its caption.
+    struct Mark {
+        double x;
+        QString caption;
+    };
+    // A grey level line across the plot with its caption ("-20 dB", "90°").
+    struct Guide {
+        double y;
+        QString caption;
+    };
+    // A window function's spectrum on the plot's scale: a short level mark at each bar that has a
+    // level, joined into an outline where the levels run smoothly.
+    struct WindowFunctionLevels {
+        std::vector<std::optional<PlotOverlays::Point>> atBars;  // none where there is no mark
+        double halfWidth = 0.0;                                  // of a mark, each way
+        bool joined = false;
+    };
+    // What a spectrum view shows of a Frequency Domain plot.
+    struct SpectrumView {
+        std::optional<std::vector<PlotLine>> bars;  // in place of the drawn ones
+        std::vector<Guide> guides;
+        WindowFunctionLevels windowFunction;
+    };
+
+    SpectrumView view;
+    std::vector<Mark> marks;
+    std::vector<PlotOverlays::Polyline> analogue;
+    std::vector<PlotLine> highlights;  // the bars read out
+};

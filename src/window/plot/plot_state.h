@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QObject>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "numbers/number_text.h"
+#include "plot/plot_description.h"
+#include "plot/plot_overlays.h"
+#include "signal/main_state.h"
+#include "window/plot/plot_menu.h"
+#include "window/plot/plot_readout.h"
+
+class PlotSurface;
+class SpectrumViewer;
+
+namespace Analysis {
+class KeptSpectrum;
+}
+
+// The plot beyond the bars drawn on it: what a command drew (its description and terms) and what
+// the overlays and the spectrum view chosen show of it, worked into the scene the surface paints;
+// the readout and the context menu follow it. The drawn lines are never touched.
+//
+// After a command has drawn on the surface it calls plotDrawn; whenever the plot stops showing
+// what was described (a refused command, ClearResponse, ClearEquation, a new signal), forget.
+class PlotState : public QObject, private PlotReadout::Subject {
+    Q_OBJECT
+
+public:
+    using Hooks = PlotMenu::Hooks;
+
+    PlotState(PlotSurface* surface, NumberText::NumberSettings settings, Hooks hooks);
+
+    // After a command drew values[0..count-1] of the state's results on the plot.
+    void plotDrawn(PlotDescription::Mode mode, const MainState& state, std::int16_t count);
+    // The plot no longer shows what was described: nothing to read, no overlays.
+    void forget();
+    // The spectrum the views of Frequency Domain plots show more of (spectrum_viewer.h).
+    void setKeptSpectrum(Analysis::KeptSpectrum* spectrum);
+
+    const std::optional<PlotDescription::Description>& description() const { return plot_; }
+    SpectrumViewer* spectrumViewer() const { return views_; }
+    PlotReadout* readout() const { return readout_; }
+    PlotMenu* menu() const { return menu_; }
+
+private:
+    const PlotDescription::Description* plot() const override { return plot_ ? &*plot_ : nullptr; }
+    PlotLine barLine(int bar) const override;
+    std::string readoutText(int bar) const override;
+
+    void showMarks();
+    void showAnalogue();
+    void showView();
+    void enableImage();
+    // Once a session: the analogue signal was left out for want of memory.
+    void tellLeftOut();
+
+    PlotSurface* surface_;
+    NumberText::NumberSettings settings_;
+    std::function<void(const QString& text)> warn_;
+    PlotReadout* readout_;
+    PlotMenu* menu_;
+    SpectrumViewer* views_;
+
+    std::optional<PlotDescription::Description> plot_;
+    PlotDescription::Mode lastMode_ = PlotDescription::Mode::time;
+    TermArray terms_{};
+    std::int16_t termCount_ = 0;
+    PlotOverlays::CurveCache curveCache_;  // the analogue signal's values of the last curve
+    bool analogueLeftOut_ = false;         // since the last time it was told
+    bool analogueLeftOutTold_ = false;
+};
