@@ -72,11 +72,16 @@ TEST(PlotZoom, TheWholePlotLeavesEveryPlaceWhereItIs)
     EXPECT_EQ(PlotZoom::barWidth(3.0, 1.13, 1.0), 3.0);
 }
 
-TEST(PlotZoom, ZoomKeepsThePlaceUnderTheAnchor)
-{
+// The spread plot's frame, its whole view and a view of 2000 twips of it.
+class PlotZoomOfSpread : public ::testing::Test {
+protected:
     const Frame frame = PlotZoom::frameOf(spread());
     const View all = PlotZoom::whole(frame);
     const View zoomedIn{3000.0, 5000.0};
+};
+
+TEST_F(PlotZoomOfSpread, ZoomKeepsThePlaceUnderTheAnchor)
+{
     struct Case {
         View from;
         double factor;
@@ -130,11 +135,8 @@ TEST(PlotZoom, ZoomStopsAtEightBarsAndAtTheWholePlot)
     }
 }
 
-TEST(PlotZoom, BandFillsThePlotWithWhatLayBetweenItsEnds)
+TEST_F(PlotZoomOfSpread, BandFillsThePlotWithWhatLayBetweenItsEnds)
 {
-    const Frame frame = PlotZoom::frameOf(spread());
-    const View all = PlotZoom::whole(frame);
-    const View zoomedIn{3000.0, 5000.0};
     struct Case {
         View from;
         double x0, x1;
