@@ -1,6 +1,9 @@
 #include "cli/command_line.h"
 
 #include <QCommandLineParser>
+#include <algorithm>
+
+#include "analysis/continuous_spectrum.h"
 
 namespace CommandLine {
 namespace {
@@ -43,6 +46,15 @@ struct Parser {
                                              "weighted by this periodic window (hann, hamming or blackman), divided by "
                                              "its coherent gain."),
                               QStringLiteral("NAME")};
+    QCommandLineOption zeroPad{QStringLiteral("zero-pad"),
+                               QStringLiteral("With --frequency and --zero-pad-csv, pad the N samples with "
+                                              "(M - 1) N zeros (M from 1 to 64) and write the DFT of the M N values, "
+                                              "the continuous spectrum sampled M times as densely."),
+                               QStringLiteral("M")};
+    QCommandLineOption zeroPadCsv{QStringLiteral("zero-pad-csv"),
+                                  QStringLiteral("Write the zero-padded spectrum of --zero-pad as CSV to FILE, or to "
+                                                 "standard output for \"-\" (the listing is then left out)."),
+                                  QStringLiteral("FILE")};
     QCommandLineOption quiet{QStringLiteral("quiet"), QStringLiteral("Do not print the listing.")};
     QCommandLineOption locale{QStringLiteral("locale"),
                               QStringLiteral("Read and write numbers as locale NAME does (\"C\" for scripts) instead of "
@@ -96,7 +108,7 @@ struct Parser {
     {
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         parser.addOptions({help, version, sample, term, termsFile, samples, fs, time, frequency, out, csv, window,
-                           quiet, locale, check, report, assignment, tolerance});
+                           zeroPad, zeroPadCsv, quiet, locale, check, report, assignment, tolerance});
         parser.addOptions({roster, assignments, differences, makeAssignments, seed});
     }
 };
@@ -185,8 +197,8 @@ QStringList pathsInOrder(const Parser& p, const QStringList& arguments)
 {
     QStringList withValues;
     for (const QCommandLineOption& option : {p.sample, p.term, p.termsFile, p.samples, p.fs, p.out, p.csv, p.window, p.locale,
-                                             p.check, p.report, p.assignment, p.tolerance, p.roster, p.assignments,
-                                             p.differences, p.makeAssignments, p.seed}) {
+                                             p.check, p.report, p.assignment, p.tolerance, p.zeroPad, p.zeroPadCsv,
+                                             p.roster, p.assignments, p.differences, p.makeAssignments, p.seed}) {
         withValues << option.names();
     }
     QStringList paths;
@@ -307,6 +319,44 @@ QStringList withCheckBeforeDashes(const QStringList& arguments)
     return out;
 }
 
+// --zero-pad M and --zero-pad-csv FILE, which go together and with --frequency only.
+Problem readZeroPadding(const Parser& p, Arguments& a)
+{
+    const auto padding = single(p.parser, p.zeroPad);
+    const auto csv = single(p.parser, p.zeroPadCsv);
+    if (!padding || !csv) {
+        return !padding ? padding.error() : csv.error();
+    }
+    if (!*padding && !*csv) {
+        return std::nullopt;
+    }
+    const QString name = *padding ? QStringLiteral("--zero-pad") : QStringLiteral("--zero-pad-csv");
+    if (!a.check.empty()) {
+        return problem(name + QStringLiteral(" cannot go with --check."));
+    }
+    if (a.domain != Domain::frequency) {
+        return problem(name + QStringLiteral(" goes with --frequency: only the spectrum can be zero-padded."));
+    }
+    if (!*padding || !*csv) {
+        return problem(QStringLiteral("--zero-pad M and --zero-pad-csv FILE go together: give both."));
+    }
+    // Digits only: a sign, a decimal mark or an exponent is no count of zeros to pad with.
+    const QString m = (*padding)->trimmed();
+    bool whole = !m.isEmpty() && std::all_of(m.begin(), m.end(), [](QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; });
+    const int value = whole ? m.toInt(&whole) : 0;
+    if (!whole || value < 1 || value > ContinuousSpectrum::kLargestPadding) {
+        return problem(QStringLiteral("--zero-pad \"%1\": give a whole number from 1 to %2.")
+                           .arg(**padding)
+                           .arg(ContinuousSpectrum::kLargestPadding));
+    }
+    if (**csv == QLatin1String("-") && a.csv && *a.csv == QLatin1String("-")) {
+        return problem(QStringLiteral("--zero-pad-csv \"-\": standard output already takes --csv \"-\"."));
+    }
+    a.zeroPad = value;
+    a.zeroPadCsv = *csv;
+    return std::nullopt;
+}
+
 }  // namespace
 
 Result readArguments(const QStringList& given)
@@ -335,6 +385,9 @@ Result readArguments(const QStringList& given)
     if (const Problem error = a.check.empty() ? readDomain(p, a) : checkGoesAlone(p)) {
         return Result::failure(*error);
     }
+    if (const Problem error = readZeroPadding(p, a)) {
+        return Result::failure(*error);
+    }
     return a;
 }
 
@@ -347,6 +400,7 @@ std::string helpText()
         "Usage: karvex-fourier-cli [--sample 1..4] [--term KIND:MAG[:PERIOD]]... [--terms-file FILE]...\n"
         "                          [--samples N] [--fs HZ] (--time | --frequency)\n"
         "                          [--out DIR] [--csv FILE|-] [--window NAME] [--quiet] [--locale NAME]\n"
+        "                          [--zero-pad M --zero-pad-csv FILE|-]\n"
         "       karvex-fourier-cli --check FILE|FOLDER [FILE|FOLDER]... [--assignment FILE | --assignments FOLDER]\n"
         "                          [--roster FILE] [--tolerance T] [--report FILE.csv|-]\n"
         "                          [--differences STUDENT|all] [--locale NAME]\n"
@@ -360,6 +414,9 @@ std::string helpText()
         "The spectrum's CSV holds k, f (Hz), F[k], Re and Im (X[k] = Re + j Im, from the transform's\n"
         "sums exactly), the phase atan2(Im, Re) in degrees (empty where undefined) and dB,\n"
         "20 log10(F[k] / peak) (empty at and below -120), then the --window column if asked for.\n"
+        "The zero-padded spectrum's CSV holds, for each of the M N bins, k as a bin of the N-point\n"
+        "DFT (2.5 lies halfway between bins 2 and 3), f (Hz), |X|, Re and Im (X = Re + j Im) and the\n"
+        "phase atan2(Im, Re) in degrees, all in double precision (empty where |X| cannot be told from 0).\n"
         "Exit status: 0 done (or identical), 1 the checked file differs, 2 refused.\n"
         "\n"
         "Grading a class: given one folder, each entry in it is a student (a folder, searched through\n"

@@ -36,6 +36,8 @@ struct Arguments {
     QString out = QStringLiteral(".");
     std::optional<QString> csv;          // a path, or "-" for standard output
     std::optional<QString> window;       // --window NAME for the spectrum's CSV, as given
+    std::optional<int> zeroPad;          // --zero-pad M, 1 to 64
+    std::optional<QString> zeroPadCsv;   // --zero-pad-csv FILE, or "-" for standard output
     bool quiet = false;
     std::optional<QString> locale;
 
