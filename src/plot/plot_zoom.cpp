@@ -136,6 +136,22 @@ View band(const Frame& frame, const View& view, double x0, double x1)
     return keptInside(frame, atLeastNarrowest(frame, picked));
 }
 
+PlotDescription::Description inView(const PlotDescription::Description& plot, const Frame& frame, const View& view)
+{
+    PlotDescription::Description shown = plot;
+    const double step = plot.layout.step;
+    if (isWhole(frame, view) || step == 0.0 || plot.barCount == 0) {
+        return shown;
+    }
+    const double a = (view.left - PlotGeometry::kAxisX) / step - 1.0;
+    const double b = (view.right - PlotGeometry::kAxisX) / step - 1.0;
+    const int first = std::max(plot.firstBar, static_cast<int>(std::floor(std::min(a, b))));
+    const int last = std::min(plot.lastBar(), static_cast<int>(std::ceil(std::max(a, b))));
+    shown.firstBar = std::min(first, last + 1);
+    shown.barCount = std::max(0, last - first + 1);
+    return shown;
+}
+
 double barWidth(double penPixels, double spacingPixels, double magnification)
 {
     if (!(magnification > 1.0)) {

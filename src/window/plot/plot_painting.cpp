@@ -14,10 +14,19 @@ constexpr double kCaptionGap = 6.0;     // pixels kept clear between captions
 
 void paintBars(QPainter& painter, const std::vector<PlotLine>& lines, const Canvas& canvas, const QColor& colour)
 {
+    painter.save();
+    clipToZoomedStretch(painter, canvas);
+    const auto stretch = canvas.mapping.zoomedStretch();
     for (const PlotLine& line : lines) {
-        painter.setPen(QPen(colour, line.penWidth / canvas.pixelRatio, Qt::SolidLine, Qt::FlatCap));
-        painter.drawLine(canvas.mapping.point(line.x1, line.y1), canvas.mapping.point(line.x2, line.y2));
+        const double width = canvas.mapping.barWidth(line.penWidth / canvas.pixelRatio);
+        const QPointF from = canvas.mapping.point(line.x1, line.y1);
+        if (stretch && (from.x() + width < stretch->first || from.x() - width > stretch->second)) {
+            continue;  // out of view
+        }
+        painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::FlatCap));
+        painter.drawLine(from, canvas.mapping.point(line.x2, line.y2));
     }
+    painter.restore();
 }
 
 std::vector<QPolygonF> analoguePixels(const std::vector<PlotOverlays::Polyline>& curve, const PlotMapping& mapping)
@@ -87,6 +96,9 @@ void paintOverlays(QPainter& painter, const PlotScene& scene, const Canvas& canv
                    bool withHighlights)
 {
     paintGuides(painter, scene.view.guides, canvas);
+    painter.save();
+    clipToZoomedStretch(painter, canvas);
+    paintContinuous(painter, scene.continuous, canvas);
     paintMarks(painter, scene.marks, canvas);
     if (!scene.analogue.empty()) {
         if (analogue.layer != nullptr) {
@@ -99,6 +111,8 @@ void paintOverlays(QPainter& painter, const PlotScene& scene, const Canvas& canv
         paintBars(painter, scene.highlights, canvas, kHighlightColour);
     }
     paintWindowFunction(painter, scene.view.windowFunction, canvas);
+    painter.restore();
+    paintScales(painter, scene, canvas);
 }
 
 }  // namespace PlotPainting

@@ -4,12 +4,16 @@
 #include <QFont>
 #include <QLineF>
 #include <QPolygonF>
+#include <QRectF>
 #include <QSizeF>
+#include <QString>
+#include <optional>
 #include <vector>
 
 #include "window/plot/plot_mapping.h"
 #include "window/plot/plot_scene.h"
 
+class QFontMetricsF;
 class QPainter;
 class QPixmap;
 
@@ -22,6 +26,8 @@ inline const QColor kAnalogueColour{0x1f, 0x5f, 0xc8};
 inline const QColor kMarkColour{0x80, 0x80, 0x80};
 inline const QColor kGuideColour{0xa0, 0xa0, 0xa0};
 inline const QColor kWindowFunctionColour{0x00, 0x9e, 0x49};
+inline const QColor kContinuousColour{0x8a, 0x2b, 0xc2};
+inline const QColor kScaleColour{0x50, 0x50, 0x50};
 
 // Where the plot is painted: the mapping of its twips, the inner area's size in logical pixels,
 // the font of the captions, and the device's ratio of device to logical pixels.
@@ -66,5 +72,33 @@ void paintWindowFunction(QPainter& painter, const PlotScene::WindowFunctionLevel
 // levels.
 void paintOverlays(QPainter& painter, const PlotScene& scene, const Canvas& canvas, const AnaloguePaint& analogue,
                    bool withHighlights);
+
+// While zoomed, what follows the zoom is confined to the stretch of the plot its bars stand on,
+// so that nothing of it runs into the margin of the vertical axis' captions. Nothing at the whole
+// plot.
+void clipToZoomedStretch(QPainter& painter, const Canvas& canvas);
+// The continuous spectrum beneath the bars, and the windowed signal's in the window's colour.
+void paintContinuous(QPainter& painter, const PlotScene::ContinuousSpectrum& lines, const Canvas& canvas);
+
+// Where the captions of the scales and of a zoomed plot's range stand, in pixels of the canvas:
+// the range in the top right corner (below the marks' captions when there are marks), the
+// horizontal scale's along the horizontal axis or the bottom edge, the vertical scale's left of
+// the vertical axis; each only where it keeps clear of the others, of the axis' "0" and of the
+// views' level captions, inside the plot.
+struct PlacedCaption {
+    QRectF box;
+    QString text;
+};
+struct CaptionPlaces {
+    std::optional<PlacedCaption> range;
+    std::vector<PlacedCaption> horizontal;
+    std::vector<PlacedCaption> vertical;
+};
+CaptionPlaces captionPlaces(const PlotScene& scene, const Canvas& canvas, const QFontMetricsF& scale,
+                            const QFontMetricsF& range);
+// The scales' marks and captions, and the range of a zoomed plot.
+void paintScales(QPainter& painter, const PlotScene& scene, const Canvas& canvas);
+// The band that a drag with the left button draws, between two places in pixels.
+void paintBand(QPainter& painter, double from, double to, const Canvas& canvas);
 
 }  // namespace PlotPainting

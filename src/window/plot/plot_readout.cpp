@@ -81,6 +81,9 @@ void PlotReadout::hoverAt(const QPoint& position)
     if (surface_->contentsRect().contains(position)) {
         bar = PlotDescription::barAt(*plot, mapping.xTwips(inner.x()), mapping.widthTwips(kReachPixels));
     }
+    if (bar && !mapping.shows(plot->layout.barX(*bar))) {
+        bar.reset();  // out of a zoomed view
+    }
     if (bar == hover_) {
         return;
     }
@@ -125,6 +128,9 @@ bool PlotReadout::moveCursor(int key)
 void PlotReadout::setCursor(std::optional<int> bar)
 {
     cursor_ = bar;
+    if (cursor_) {
+        emit cursorMoved(*cursor_);
+    }
     showHighlights();
     if (!cursor_) {
         surface_->setAccessibleDescription(QString());

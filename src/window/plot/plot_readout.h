@@ -38,6 +38,11 @@ public:
     // surface's pixels.
     QPoint menuPlace() const;
 
+signals:
+    // The keyboard cursor went to bar, before it is highlighted and read out: a zoomed view
+    // follows it.
+    void cursorMoved(int bar);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
