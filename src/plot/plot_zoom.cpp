@@ -13,11 +13,13 @@ namespace {
 // the ends went through Hz or s and back.
 constexpr double kInsideSlack = 1e-9;
 
-// The view moved (not resized) to lie inside the frame; the whole plot itself when it is as wide.
+// The view moved (not resized) to lie inside the frame; the whole plot itself when it is as wide,
+// or but for rounding (zoomed in and out by the same steps), so that it shows every place where it
+// is at the whole plot.
 View keptInside(const Frame& frame, View view)
 {
     const double width = view.width();
-    if (!(width < frame.width()) || !frame.zoomable()) {
+    if (!(width < frame.width() * (1.0 - kInsideSlack)) || !frame.zoomable()) {
         return whole(frame);
     }
     if (view.left < frame.left) {

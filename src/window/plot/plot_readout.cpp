@@ -39,6 +39,18 @@ void PlotReadout::refresh()
     }
 }
 
+void PlotReadout::placesChanged()
+{
+    const std::optional<int> before = hover_;
+    if (pointer_) {
+        hoverAt(*pointer_);
+    }
+    refresh();
+    if (hover_ && hover_ == before && QToolTip::isVisible()) {
+        showTip(*hover_);
+    }
+}
+
 QPoint PlotReadout::menuPlace() const
 {
     return cursor_ ? barRect(*cursor_).center() : surface_->rect().center();
@@ -51,9 +63,11 @@ bool PlotReadout::eventFilter(QObject* watched, QEvent* event)
     }
     switch (event->type()) {
     case QEvent::MouseMove:
-        hoverAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+        pointer_ = static_cast<QMouseEvent*>(event)->position().toPoint();
+        hoverAt(*pointer_);
         return false;
     case QEvent::Leave:
+        pointer_.reset();
         setHover(std::nullopt);
         QToolTip::hideText();
         return false;

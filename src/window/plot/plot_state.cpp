@@ -150,7 +150,7 @@ void PlotState::showZoom()
     tellLeftOut();
     showContinuous();
     showScales();
-    readout_->refresh();
+    readout_->placesChanged();
 }
 
 void PlotState::showContinuous()

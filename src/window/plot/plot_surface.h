@@ -52,6 +52,7 @@ public:
     // The band of a drag with the left button, from and to in pixels from the inner left edge;
     // on the screen only.
     void setBand(std::optional<std::pair<double, double>> band);
+    const std::optional<std::pair<double, double>>& band() const { return band_; }
     // The analogue signal in pixels, for pictures of the plot.
     const std::vector<QPolygonF>& analoguePixels() const { return analoguePixels_; }
 

@@ -16,6 +16,7 @@ namespace {
 constexpr double kTickPixels = 4.0;     // how far a scale's mark reaches from its axis
 constexpr double kCaptionGap = 3.0;     // pixels kept clear between captions
 constexpr double kEdgeMargin = 4.0;     // pixels between the range caption and the plot's edge
+constexpr double kMarkCaptionOffset = 3.0;  // pixels from a mark to its caption, as paintMarks writes them
 constexpr double kScaleFontSize = 0.75;  // of the plot's font, as the marks' and the level lines' captions
 
 using CaptionLayout::Box;
@@ -124,11 +125,20 @@ CaptionPlaces captionPlaces(const PlotScene& scene, const Canvas& canvas, const 
     std::vector<Box> taken = writtenAlready(scene, canvas, std::max(scale.height(), range.height()));
     CaptionPlaces places;
     if (!scene.range.isEmpty()) {
-        // Below the row of the marks' captions, which stand at the top.
-        const double top = 2.0 + (scene.marks.empty() ? 0.0 : scale.height() + 2.0);
         const double width = range.horizontalAdvance(scene.range);
-        places.range = PlacedCaption{QRectF(area.width - kEdgeMargin - width, top, width, range.height()), scene.range};
-        taken.push_back(boxOf(places.range->box));
+        Box box{area.width - kEdgeMargin - width, 2.0, width, range.height()};
+        // Below the row of the marks' captions, which start at the top right of their marks,
+        // where one of them would come near.
+        for (const PlotScene::Mark& mark : scene.marks) {
+            const Box caption{map.x(mark.x) + kMarkCaptionOffset, 2.0, scale.horizontalAdvance(mark.caption),
+                              scale.height()};
+            if (caption.nears(box, kCaptionGap)) {
+                box.top = caption.bottom() + kCaptionGap;
+                break;
+            }
+        }
+        places.range = PlacedCaption{rectOf(box), scene.range};
+        taken.push_back(box);
     }
     const PlotScene::Scales& scales = scene.scales;
     std::vector<PlacedCaption> horizontal;
