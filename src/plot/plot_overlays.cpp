@@ -83,14 +83,18 @@ std::vector<double> termBits(const TermArray& inputArray, std::int16_t inputTerm
     return terms;
 }
 
+// The place of point i: i / perStep is exact at whole bars, where the value is the sample's to the bit.
+double placeOf(double first, long perStep, long i)
+{
+    return first + static_cast<double>(i) / static_cast<double>(perStep);
+}
+
 void computeValues(std::vector<double>& values, const TermArray& inputArray, std::int16_t inputTerm,
                    double samplingFrequency, double first, long perStep, long count)
 {
     values.assign(static_cast<std::size_t>(count), 0.0);
     const auto valueAt = [inputArray, inputTerm, samplingFrequency, first, perStep](long i) {
-        // i / perStep is exact at whole bars, where the value is the sample's to the bit.
-        const double n = first + static_cast<double>(i) / static_cast<double>(perStep);
-        return SamplingMath::signalAt(inputArray, inputTerm, n, samplingFrequency);
+        return SamplingMath::signalAt(inputArray, inputTerm, placeOf(first, perStep, i), samplingFrequency);
     };
     SamplingMath::forEachPoint(values.data(), count, inputTerm, valueAt);
 }
@@ -102,16 +106,50 @@ const std::vector<double>& CurveCache::values(const TermArray& inputArray, std::
 {
     using BitEquality::sameBits;
     std::vector<double> terms = termBits(inputArray, inputTerm);
-    const bool holds = valid_ && sameBits(fs_, samplingFrequency) && sameBits(first_, first) && perStep_ == perStep &&
-                       values_.size() == static_cast<std::size_t>(count) && sameBits(terms_, terms);
-    if (!holds) {
+    const bool sameSignal = valid_ && sameBits(fs_, samplingFrequency) && sameBits(terms_, terms);
+    if (sameSignal && sameBits(first_, first) && perStep_ == perStep &&
+        values_.size() == static_cast<std::size_t>(count)) {
+        return values_;
+    }
+    if (!sameSignal) {
         computeValues(values_, inputArray, inputTerm, samplingFrequency, first, perStep, count);
         terms_ = std::move(terms);
         fs_ = samplingFrequency;
         first_ = first;
         perStep_ = perStep;
         valid_ = true;
+        return values_;
     }
+    // The same signal at other places (a zoomed curve panned or zoomed further): a value at a place
+    // the values held have, to the bit, is theirs; the others are computed.
+    shown_.assign(static_cast<std::size_t>(count), 0.0);
+    std::vector<long> missing;
+    for (long i = 0; i < count; ++i) {
+        const double n = placeOf(first, perStep, i);
+        const double j = std::round((n - first_) * static_cast<double>(perStep_));
+        const bool held = j >= 0.0 && j < static_cast<double>(values_.size()) &&
+                          sameBits(placeOf(first_, perStep_, static_cast<long>(j)), n);
+        if (held) {
+            shown_[static_cast<std::size_t>(i)] = values_[static_cast<std::size_t>(j)];
+        } else {
+            missing.push_back(i);
+        }
+    }
+    if (missing.empty()) {
+        return shown_;  // the values held cover these places: they stay, for the next ones
+    }
+    std::vector<double> computed(missing.size());
+    const auto valueAt = [inputArray, inputTerm, samplingFrequency, first, perStep, missing](long m) {
+        const double n = placeOf(first, perStep, missing[static_cast<std::size_t>(m)]);
+        return SamplingMath::signalAt(inputArray, inputTerm, n, samplingFrequency);
+    };
+    SamplingMath::forEachPoint(computed.data(), static_cast<long>(missing.size()), inputTerm, valueAt);
+    for (std::size_t m = 0; m < missing.size(); ++m) {
+        shown_[static_cast<std::size_t>(missing[m])] = computed[m];
+    }
+    values_.swap(shown_);
+    first_ = first;
+    perStep_ = perStep;
     return values_;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <cmath>
 #include <new>
 
 #include "analysis/kept_spectrum.h"
@@ -125,13 +126,26 @@ void PlotState::showAnalogue()
     try {
         // Zoomed, the curve is worked out for the bars in view only.
         const PlotDescription::Description shown = PlotZoom::inView(*plot_, zoom_->frame(), zoom_->view());
-        surface_->setAnalogue(PlotOverlays::analogueSignal(shown, terms_, termCount_,
-                                                           surface_->mapping().widthTwips(1.0), &curveCache_));
+        surface_->setAnalogue(
+            PlotOverlays::analogueSignal(shown, terms_, termCount_, analoguePixelTwips(), &curveCache_));
     } catch (const std::bad_alloc&) {
         // The plot goes on without the curve; the next plot, or the choice made again, tries anew.
         surface_->setAnalogue({});
         analogueLeftOut_ = true;
     }
+}
+
+double PlotState::analoguePixelTwips() const
+{
+    const PlotMapping mapping = surface_->mapping();
+    const double pixel = mapping.widthTwips(1.0);
+    if (!mapping.zoom()) {
+        return pixel;
+    }
+    // Zoomed, a power of two points a step: the points of one view are among those of the views
+    // further in, and of the same view panned, which the curve's cache then keeps.
+    const double step = std::abs(static_cast<double>(plot_->layout.step));
+    return step / std::exp2(std::ceil(std::log2(std::max(1.0, step / pixel))));
 }
 
 void PlotState::showView()
@@ -158,7 +172,7 @@ void PlotState::showContinuous()
     surface_->setContinuous(continuousLines());
 }
 
-PlotScene::ContinuousSpectrum PlotState::continuousLines() const
+PlotScene::ContinuousSpectrum PlotState::continuousLines()
 {
     const bool shown = plot_ && plot_->mode == PlotDescription::Mode::frequency &&
                        menu_->showContinuous()->isChecked() && keptSpectrum_ != nullptr &&
@@ -169,15 +183,8 @@ PlotScene::ContinuousSpectrum PlotState::continuousLines() const
     // The line is a magnitude: on the Magnitude view's scale or in dB; the Phase view has no place for it.
     const auto level = views_->view() == SpectrumViews::View::decibels ? ContinuousCurve::Level::decibels
                                                                        : ContinuousCurve::Level::magnitude;
-    try {
-        ContinuousCurve::Lines lines =
-            ContinuousCurve::lines(*plot_, zoom_->frame(), zoom_->view(), samples_, plot_->noOfSample,
-                                   views_->windowFunction(), level, keptSpectrum_->peak(),
-                                   surface_->mapping().screenTwips(1.0));
-        return {std::move(lines.plain), std::move(lines.windowed)};
-    } catch (const std::bad_alloc&) {
-        return {};  // the plot goes on without the line; the next change tries again
-    }
+    return continuous_.lines({*plot_, zoom_->frame(), zoom_->view(), samples_, views_->windowFunction(), level,
+                              keptSpectrum_->peak(), surface_->mapping().screenTwips(1.0)});
 }
 
 void PlotState::showScales()

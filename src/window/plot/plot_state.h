@@ -10,6 +10,7 @@
 #include "plot/plot_description.h"
 #include "plot/plot_overlays.h"
 #include "signal/main_state.h"
+#include "window/plot/continuous_lines.h"
 #include "window/plot/plot_menu.h"
 #include "window/plot/plot_readout.h"
 #include "window/plot/plot_scene.h"
@@ -57,12 +58,14 @@ private:
 
     void showMarks();
     void showAnalogue();
+    // The width of a pixel, in the plot's twips, that the analogue signal's points are spaced by.
+    double analoguePixelTwips() const;
     void showView();
     // What follows the zoom when it changes: everything placed in pixels or thinned by them.
     void showZoom();
     // The continuous spectrum beneath a Frequency Domain plot's bars, on the view's scale.
     void showContinuous();
-    PlotScene::ContinuousSpectrum continuousLines() const;
+    PlotScene::ContinuousSpectrum continuousLines();
     void showScales();
     void enableImage();
     // Once a session: the analogue signal was left out for want of memory.
@@ -82,6 +85,7 @@ private:
     TermArray terms_{};
     std::int16_t termCount_ = 0;
     Sequence samples_{};  // x[n] of the plot's command, whose transform the continuous spectrum is
+    ContinuousLines continuous_;
     PlotOverlays::CurveCache curveCache_;  // the analogue signal's values of the last curve
     bool analogueLeftOut_ = false;         // since the last time it was told
     bool analogueLeftOutTold_ = false;
