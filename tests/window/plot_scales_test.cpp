@@ -130,9 +130,7 @@ TEST_F(PlotScalesTest, TheVerticalScaleIsInTheUnitsOfTheViewAndNoCaptionMeetsAno
         const PlotPainting::CaptionPlaces placed = places();
         ASSERT_TRUE(placed.range.has_value());
         std::vector<QRectF> boxes{placed.range->box};
-        for (const auto* list : {&placed.horizontal, &placed.vertical}) {
-            for (const PlotPainting::PlacedCaption& caption : *list) boxes.push_back(caption.box);
-        }
+        for (const PlotPainting::PlacedCaption& caption : placed.scales) boxes.push_back(caption.box);
         EXPECT_GT(boxes.size(), 3u) << c.view;
         const QRectF inner(QPointF(0, 0), plot()->canvas().inner);
         const PlotMapping map = plot()->mapping();

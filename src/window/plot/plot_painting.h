@@ -81,18 +81,17 @@ void clipToZoomedStretch(QPainter& painter, const Canvas& canvas);
 void paintContinuous(QPainter& painter, const PlotScene::ContinuousSpectrum& lines, const Canvas& canvas);
 
 // Where the captions of the scales and of a zoomed plot's range stand, in pixels of the canvas:
-// the range in the top right corner (below the marks' captions when there are marks), the
-// horizontal scale's along the horizontal axis or the bottom edge, the vertical scale's left of
-// the vertical axis; each only where it keeps clear of the others, of the axis' "0" and of the
-// views' level captions, inside the plot.
+// the range in the top right corner (below the marks' captions where one would come near it);
+// the scales', the horizontal one's along the horizontal axis or the bottom edge, then the
+// vertical one's left of the vertical axis, each only where it keeps clear of those before, of the
+// axis' "0" and of the views' level captions, inside the plot.
 struct PlacedCaption {
     QRectF box;
     QString text;
 };
 struct CaptionPlaces {
     std::optional<PlacedCaption> range;
-    std::vector<PlacedCaption> horizontal;
-    std::vector<PlacedCaption> vertical;
+    std::vector<PlacedCaption> scales;
 };
 CaptionPlaces captionPlaces(const PlotScene& scene, const Canvas& canvas, const QFontMetricsF& scale,
                             const QFontMetricsF& range);

@@ -53,8 +53,9 @@ std::vector<Box> writtenAlready(const PlotScene& scene, const Canvas& canvas, do
     return taken;
 }
 
-// The captions whose boxes the layout keeps, and their boxes among what is taken.
-std::vector<PlacedCaption> kept(const std::vector<PlacedCaption>& candidates, const Box& area, std::vector<Box>& taken)
+// The captions whose boxes the layout keeps clear of what is taken and of each other.
+std::vector<PlacedCaption> kept(const std::vector<PlacedCaption>& candidates, const Box& area,
+                                const std::vector<Box>& taken)
 {
     std::vector<Box> boxes;
     boxes.reserve(candidates.size());
@@ -62,10 +63,7 @@ std::vector<PlacedCaption> kept(const std::vector<PlacedCaption>& candidates, co
     const std::vector<bool> shown = CaptionLayout::shown(boxes, area, taken, kCaptionGap);
     std::vector<PlacedCaption> placed;
     for (std::size_t i = 0; i < candidates.size(); ++i) {
-        if (shown[i]) {
-            placed.push_back(candidates[i]);
-            taken.push_back(boxes[i]);
-        }
+        if (shown[i]) placed.push_back(candidates[i]);
     }
     return placed;
 }
@@ -141,24 +139,21 @@ CaptionPlaces captionPlaces(const PlotScene& scene, const Canvas& canvas, const 
         taken.push_back(box);
     }
     const PlotScene::Scales& scales = scene.scales;
-    std::vector<PlacedCaption> horizontal;
+    std::vector<PlacedCaption> candidates;
     const double top = horizontalCaptionTop(scales, canvas, scale.height());
     for (const PlotScene::Tick& tick : scales.horizontal) {
         const double width = scale.horizontalAdvance(tick.caption);
         const Box box = CaptionLayout::keptBetween({map.screenX(tick.at) - width / 2.0, top, width, scale.height()},
                                                    map.screenX(scales.frameLeft), map.screenX(scales.frameRight));
-        horizontal.push_back({rectOf(box), tick.caption});
+        candidates.push_back({rectOf(box), tick.caption});
     }
-    places.horizontal = kept(horizontal, area, taken);
-    std::vector<PlacedCaption> vertical;
     const double axis = map.screenX(PlotGeometry::kAxisX);
     for (const PlotScene::Tick& tick : scales.vertical) {
         const double width = scale.horizontalAdvance(tick.caption);
-        vertical.push_back({QRectF(axis - kTickPixels - 2.0 - width, map.y(tick.at) - scale.height() / 2.0, width,
-                                   scale.height()),
-                            tick.caption});
+        const Box box{axis - kTickPixels - 2.0 - width, map.y(tick.at) - scale.height() / 2.0, width, scale.height()};
+        candidates.push_back({rectOf(box), tick.caption});
     }
-    places.vertical = kept(vertical, area, taken);
+    places.scales = kept(candidates, area, taken);
     return places;
 }
 
@@ -192,10 +187,8 @@ void paintScales(QPainter& painter, const PlotScene& scene, const Canvas& canvas
         painter.drawLine(QPointF(axisX - kTickPixels, y), QPointF(axisX, y));
     }
     painter.setFont(small);
-    for (const auto* captions : {&places.horizontal, &places.vertical}) {
-        for (const PlacedCaption& caption : *captions) {
-            painter.drawText(caption.box, Qt::AlignCenter, caption.text);
-        }
+    for (const PlacedCaption& caption : places.scales) {
+        painter.drawText(caption.box, Qt::AlignCenter, caption.text);
     }
     if (places.range) {
         // On a clear ground, over whatever line passes beneath.
