@@ -44,10 +44,10 @@ std::vector<std::optional<Box>> levelCaptions(const std::vector<Level>& levels, 
         const Level& level = levels[i];
         const double marginRight = area.axisX - area.gap;
         const double left = level.width <= marginRight ? marginRight - level.width : area.axisX + area.inset;
-        std::vector<double> tops = {level.y - level.height / 2.0};
-        if (level.first) {
-            tops.push_back(level.y - area.gap - level.height);
-        }
+        const double centred = level.y - level.height / 2.0;
+        const std::vector<double> tops =
+            level.first ? std::vector<double>{level.y + area.gap, centred, level.y - area.gap - level.height}
+                        : std::vector<double>{centred};
         for (const double top : tops) {
             const Box box{left, top, level.width, level.height};
             if (inside(box, area) && !coversAny(box, placed)) {

@@ -42,8 +42,8 @@ struct Level {
     double width = 0.0;
     double height = 0.0;
     // Laid out before the others (the rounding line's caption, which says where the rounding
-    // begins, before the level it would cover), and just above its line where it cannot be
-    // centred on it.
+    // begins, before the level it would cover), and just below its line where there is room (on
+    // the levels that are rounding), else centred on it, else just above it.
     bool first = false;
 };
 
