@@ -78,9 +78,10 @@ PlacedLegend legendRow(const std::vector<PlotScene::LegendEntry>& entries, const
     return legend;
 }
 
+// The legend in the corner the layout chooses around what is drawn and the taken boxes.
 std::optional<PlacedLegend> legendPlace(const std::vector<PlotLine>& bars, const PlotScene& scene,
                                         const WindowFunctionShapes& shapes, const Canvas& canvas,
-                                        const QFontMetricsF& metrics)
+                                        const QFontMetricsF& metrics, const std::vector<Box>& taken)
 {
     if (scene.view.legend.empty()) {
         return std::nullopt;
@@ -89,8 +90,6 @@ std::optional<PlacedLegend> legendPlace(const std::vector<PlotLine>& bars, const
     const CaptionLayout::Area area = areaOf(canvas);
     const double width = legend.box.width();
     const double height = legend.box.height();
-    std::vector<Box> taken;
-    for (const QRectF& element : canvas.elements) taken.push_back(boxOf(element));
     const CaptionLayout::Corner corner =
         CaptionLayout::legendCorner(width, height, area, drawnBoxes(bars, shapes, canvas), taken);
     const QPointF origin = rectOf(CaptionLayout::legendBox(corner, width, height, area)).topLeft();
@@ -132,9 +131,10 @@ CaptionPlaces captionPlaces(const std::vector<PlotLine>& bars, const PlotScene& 
         return places;
     }
     const QFontMetricsF metrics = device != nullptr ? QFontMetricsF(canvas.font, device) : QFontMetricsF(canvas.font);
-    places.legend = legendPlace(bars, scene, shapes, canvas, metrics);
+    // The plot's elements first, then each caption as it is placed: the legend, the levels.
     std::vector<Box> taken;
     for (const QRectF& element : canvas.elements) taken.push_back(boxOf(element));
+    places.legend = legendPlace(bars, scene, shapes, canvas, metrics, taken);
     if (places.legend) taken.push_back(boxOf(places.legend->box));
     std::vector<CaptionLayout::Level> levels;
     levels.reserve(scene.view.guides.size());
