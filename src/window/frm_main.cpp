@@ -61,6 +61,7 @@ frmMain::frmMain(NumberText::NumberSettings settings, QString resultDirectory, Q
     setUpValueExport();
     setUpEquationMenu();
     setUpSignalFiles();
+    setUpNumberStepping();
 
     placeRestored();
     load();
