@@ -157,13 +157,16 @@ bool NumberStepping::stepEquation(int units)
     const QString next = QString::fromStdString(stepped->equation);
     const auto nextCursor = static_cast<int>(QString::fromUtf8(stepped->equation.data(),
                                                                static_cast<qsizetype>(stepped->cursor)).size());
-    const QStringList refused = window_.takeEquation([&] { editInto(equation_, text, next); },
-                                                     [&](bool taken) {
-                                                         // The box keeps the step's digits as written,
-                                                         // rather than the table's print of them.
-                                                         if (!taken) equation_->undo();
-                                                         else if (equation_->toPlainText() != next) equation_->setPlainText(next);
-                                                     });
+    // Taken, the box keeps the step's digits as written rather than the table's print of them, so
+    // that the next step is of the same digit; refused, the box's own undo takes the edit back.
+    const auto settle = [&](bool taken) {
+        if (!taken) {
+            equation_->undo();
+        } else if (equation_->toPlainText() != next) {
+            equation_->setPlainText(next);
+        }
+    };
+    const QStringList refused = window_.takeEquation([&] { editInto(equation_, text, next); }, settle);
     placeCursor(equation_, refused.isEmpty() ? nextCursor : cursor);
     if (refused.isEmpty()) {
         askForRerun();
