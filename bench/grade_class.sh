@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The grading of a class by karvex-fourier-cli, end to end on files: a class of 1000 result files of
 # one assignment at N = 1001, graded in one run of the tool, against one run of the tool per file;
-# and a class of 300 files of 30 headers (10 values of fs at each of N = 999, 1000 and 1001).
+# a class of 300 files of 30 headers (10 values of fs at each of N = 999, 1000 and 1001); and a
+# class of 1000 students each with their own assignment at N = 1001 (their own terms, fs one of
+# three), made by --make-assignments and graded with --assignments.
 # Runs on the cores given by $CORES (default 0,1: a 2-core machine). The figures go to standard
 # output as a Markdown table; the exit status is 1 when a target is missed.
 #
@@ -21,7 +23,7 @@ median() {
   local times=()
   for _ in $(seq "$repeats"); do
     local start; start="$(now)"
-    "$@" >/dev/null || [ $? -eq 1 ]
+    "$@" >/dev/null 2>&1 || [ $? -eq 1 ]
     times+=("$(echo "$(now) - $start" | bc -l)")
   done
   printf '%s\n' "${times[@]}" | sort -g | sed -n "$(( (repeats + 1) / 2 ))p"
@@ -50,7 +52,21 @@ for i in $(seq 0 299); do
   cp "$work/headers/$((i % 30))/ txtDFT.txt" "$work/mixed/s$(printf %03d "$i")/"
 done
 
+# 1000 personal assignments, and each student's file the program's own for theirs.
+printf 'cos:{1..10}:{2..50}\nsin:{1..5}:{3..40}\nsamples:1001\nfs:{100,500,1000}\n' >"$work/personal.template"
+seq -f 'Student %04g' 1 1000 >"$work/roster.txt"
+makeRun="$(median taskset -c "$cores" "$cli" --make-assignments "$work/personal.template" --roster "$work/roster.txt" \
+  --out "$work/variants")"
+mkdir -p "$work/personal"
+for terms in "$work/variants"/*.terms; do
+  student="$work/personal/$(basename "$terms" .terms)"
+  mkdir "$student"
+  "$cli" --terms-file "$terms" --time --quiet --locale C --out "$student"
+done
+
 classRun="$(median taskset -c "$cores" "$cli" --check "$work/one" --assignment "$work/task.txt" --locale C)"
+personalRun="$(median taskset -c "$cores" "$cli" --check "$work/personal" --assignments "$work/variants" \
+  --roster "$work/roster.txt" --locale C)"
 mixedRun="$(median taskset -c "$cores" "$cli" --check "$work/mixed" --locale C)"
 start="$(now)"
 for i in $(seq -f %04g 1 "$perFileRuns"); do
@@ -63,6 +79,8 @@ ok=1
 check() { if [ "$(echo "$1" | bc -l)" -ne 1 ]; then ok=0; fi; }
 check "$classRun <= 3"
 check "$mixedRun <= 3"
+check "$personalRun <= 5"
+check "$makeRun <= 1"
 check "$speedUp >= 10"
 
 echo "Grading a class with karvex-fourier-cli --check, taskset -c $cores (median of $repeats runs)"
@@ -73,4 +91,6 @@ printf '| 1000 files of one assignment, N = 1001, one run with --assignment | %.
 printf '| The same files, one run of the tool per file (%s runs, scaled to 1000) | %.3f | |\n' "$perFileRuns" "$perFile"
 printf '| One run / one run per file: times faster | %.1f | at least 10 |\n' "$speedUp"
 printf '| 300 files of 30 headers (N = 999, 1000, 1001; 10 fs each), one run | %.3f | at most 3 |\n' "$mixedRun"
+printf '| 1000 students, each their own assignment (N = 1001, 3 fs), one run with --assignments | %.3f | at most 5 |\n' "$personalRun"
+printf '| Making 1000 personal assignments (--make-assignments) | %.3f | at most 1 |\n' "$makeRun"
 [ "$ok" -eq 1 ] || { echo "A target is missed."; exit 1; }

@@ -1,9 +1,10 @@
 // The reader of result files as students hand them in.
 //
 // Any bytes: the strict and the tolerant reader refuse them cleanly, naming a line, or read them;
-// what the strict one reads the tolerant one reads alike and without notes; the lines the tolerant
-// one reads, written with CR LF or LF endings, with a byte order mark or without the final line
-// end, read back to the same lines with the matching notes.
+// what the strict one reads the tolerant one reads alike, noting at most blanks at line ends and
+// blank lines at the end (which the strict reader leaves to the check of the layout); the lines the
+// tolerant one reads, written with CR LF or LF endings, with a byte order mark, as UTF-16 or without
+// the final line end, read back to the same lines with the matching notes.
 //
 // Bytes taken as the values of a file written with a decimal point or a decimal comma: read in
 // either form of the desktop, the file gives the numbers it was written with, and the note says
@@ -36,13 +37,42 @@ std::string joined(const std::vector<std::string>& lines, std::string_view end, 
     return text;
 }
 
-void checkVariant(const std::string& text, const HandedIn& original, bool bom, bool lf, bool noFinal)
+void checkVariant(const std::string& text, const HandedIn& original, bool bom, bool lf, bool noFinal,
+                  bool utf16 = false)
 {
     const auto read = ResultFileReader::readHandedIn(text);
     fuzz::require(read.ok(), "a handed-in variant of a readable file does not read", text, bom + 2 * lf + 4 * noFinal);
     fuzz::require(read->file.lines == original.file.lines, "a handed-in variant reads to other lines", text, 0);
-    fuzz::require(read->byteOrderMark == bom && read->lfEndings == lf && read->noFinalLineEnd == noFinal,
+    fuzz::require(read->byteOrderMark == bom && read->lfEndings == lf && read->noFinalLineEnd == noFinal &&
+                      read->utf16 == utf16 && !read->blanksAtLineEnds && !read->blankLinesAtEnd,
                   "a handed-in variant has the wrong notes", text, bom + 2 * lf + 4 * noFinal);
+}
+
+// UTF-8 (valid, as the reader has read it) as UTF-16 little endian after its byte order mark.
+std::string asUtf16(std::string_view utf8)
+{
+    std::string out = "\xFF\xFE";
+    const auto unit = [&](unsigned value) {
+        out += static_cast<char>(value & 0xFF);
+        out += static_cast<char>(value >> 8);
+    };
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto byte = [&](std::size_t at) { return static_cast<unsigned>(static_cast<unsigned char>(utf8[at])); };
+        unsigned c = byte(i);
+        std::size_t length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        if (length == 2) c &= 0x1F;
+        if (length == 3) c &= 0x0F;
+        if (length == 4) c &= 0x07;
+        for (std::size_t k = 1; k < length; ++k) c = c << 6 | (byte(i + k) & 0x3F);
+        i += length;
+        if (c >= 0x10000) {
+            unit(0xD800 + ((c - 0x10000) >> 10));
+            unit(0xDC00 + ((c - 0x10000) & 0x3FF));
+        } else {
+            unit(c);
+        }
+    }
+    return out;
 }
 
 void checkAnyBytes(std::string_view bytes)
@@ -51,19 +81,26 @@ void checkAnyBytes(std::string_view bytes)
     const auto tolerant = ResultFileReader::readHandedIn(bytes);
     if (!tolerant) {
         fuzz::require(!strict.ok(), "the strict reader takes what the tolerant one refuses", bytes, 0);
-        fuzz::require(tolerant.error().line >= 1 && !tolerant.error().reason.empty(), "a refusal without a line",
-                      bytes, tolerant.error().line);
+        const bool empty = tolerant.error().reason == "the file is empty";
+        fuzz::require((tolerant.error().line >= 1 || (empty && tolerant.error().line == 0)) &&
+                          !tolerant.error().reason.empty(),
+                      "a refusal without a line", bytes, tolerant.error().line);
         return;
     }
     if (strict) {
-        fuzz::require(tolerant->notes().empty(), "a file the strict reader takes has notes", bytes, 0);
-        fuzz::require(strict->lines == tolerant->file.lines, "the readers split a file differently", bytes, 0);
+        const bool layoutOnly = !tolerant->byteOrderMark && !tolerant->utf16 && !tolerant->lfEndings &&
+                                !tolerant->noFinalLineEnd;
+        fuzz::require(layoutOnly, "a file the strict reader takes has notes of its form", bytes, 0);
+        if (!tolerant->blanksAtLineEnds && !tolerant->blankLinesAtEnd) {
+            fuzz::require(strict->lines == tolerant->file.lines, "the readers split a file differently", bytes, 0);
+        }
     }
     const std::vector<std::string>& lines = tolerant->file.lines;
     const std::string crLf = joined(lines, "\r\n", true);
     fuzz::require(ResultFileReader::readResultFile(crLf).ok(), "the lines with CR LF do not read strictly", crLf, 0);
     checkVariant(crLf, *tolerant, false, false, false);
     checkVariant("\xEF\xBB\xBF" + joined(lines, "\n", true), *tolerant, true, true, false);
+    checkVariant(asUtf16(crLf), *tolerant, false, false, false, true);
     if (!lines.back().empty()) {
         checkVariant(joined(lines, "\r\n", false), *tolerant, false, false, true);
         if (lines.size() > 1) checkVariant(joined(lines, "\n", false), *tolerant, false, true, true);

@@ -10,12 +10,6 @@
 
 namespace WindowFunctions {
 
-namespace {
-
-constexpr double kSmallestGain = 1e-12;
-
-}  // namespace
-
 const char* nameOf(WindowFunction function)
 {
     switch (function) {

@@ -25,6 +25,8 @@ std::optional<WindowFunction> functionNamed(std::string_view name);
 double weight(WindowFunction function, int i, int n);
 // Σw[i] / N; 0 for N = 0.
 double coherentGain(WindowFunction function, int n);
+// A window whose gain is not above this leaves no spectrum.
+inline constexpr double kSmallestGain = 1e-12;
 
 // The same transform (through the cache's factors when one is given) of x[i]·w[i], its magnitudes
 // divided by the coherent gain. Nothing for N outside 1..1001, or when the gain is not above

@@ -4,6 +4,7 @@
 
 #include "cli/commands.h"
 #include "cli/signal_arguments.h"
+#include "cli/zero_pad_output.h"
 #include "locale/file_path.h"
 #include "locale/system_encoding.h"
 #include "flow/analysis_flow.h"
@@ -63,16 +64,21 @@ Expected<AnalysisFlow::Outcome, std::string> analyseSignal(const SignalArguments
     return std::move(outcome.value());
 }
 
-// The result file and the CSV file, written together: every output is looked at before the first
+// The result file and the CSV files, written together: every output is looked at before the first
 // is written. The reason when they cannot be, naming the argument and what was written anyway.
 std::optional<std::string> writeOutputs(const CommandLine::Arguments& arguments, const std::string& resultBytes,
-                                        const std::optional<std::string>& csvFile)
+                                        const std::optional<std::string>& csvFile,
+                                        const ZeroPadOutput::Csv* zeroPadFile)
 {
     std::vector<FileWriter::Output> outputs{{Locale::filePath(arguments.out) / ResultFile::kFileName, resultBytes}};
     std::vector<std::string> origins{"--out " + quoted(arguments.out)};
     if (csvFile) {
         outputs.push_back({Locale::filePath(*arguments.csv), *csvFile});
         origins.push_back("--csv " + quoted(*arguments.csv));
+    }
+    if (zeroPadFile != nullptr) {
+        outputs.push_back({Locale::filePath(zeroPadFile->target), zeroPadFile->text});
+        origins.push_back(zeroPadFile->origin);
     }
     // No output takes the place of a terms file the signal was read from.
     for (std::size_t i = 0; i < outputs.size(); ++i) {
@@ -130,13 +136,17 @@ int analyse(const CommandLine::Arguments& arguments, const NumberText::NumberSet
                                   time ? std::vector<ValueTable::Column>{} : spectrumColumns(run, windowFunction));
     }
     const bool csvToOut = arguments.csv && *arguments.csv == QLatin1String("-");
-    if (const auto problem =
-            writeOutputs(arguments, Locale::toSystemEncoding(outcome->fileText), csvToOut ? std::nullopt : csv)) {
+    const auto zeroPad = ZeroPadOutput::csvOf(arguments, run);
+    const bool zeroPadToOut = zeroPad && zeroPad->toStandardOutput();
+    if (const auto problem = writeOutputs(arguments, Locale::toSystemEncoding(outcome->fileText),
+                                          csvToOut ? std::nullopt : csv, zeroPad && !zeroPadToOut ? &*zeroPad : nullptr)) {
         return refuse(err, *problem);
     }
 
     if (csvToOut) {
         out << *csv;
+    } else if (zeroPadToOut) {
+        out << zeroPad->text;
     } else if (!arguments.quiet) {
         out << Locale::toSystemEncoding(printOut::printResponse(run.sampleArray, run.dftArray, run.noOfSample,
                                                                 time ? std::int16_t{-1} : std::int16_t{0}, settings))

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -5,9 +6,11 @@
 #include <sys/stat.h>
 
 #include "cli/commands.h"
+#include "cli/grading_inputs.h"
+#include "files/class_walk.h"
 #include "files/file_reader.h"
 #include "files/file_writer.h"
-#include "files/folder_walk.h"
+#include "flow/class_grading.h"
 #include "flow/class_report.h"
 #include "flow/grading.h"
 #include "flow/result_check.h"
@@ -18,19 +21,9 @@ namespace Commands {
 namespace {
 
 using Path = std::filesystem::path;
-
-std::string origin(const char* option, const QString& value)
-{
-    return std::string(option) + " " + CommandLine::quoted(value);
-}
-
-// A refusal: one line on err.
-struct Refusal {
-    std::string message;
-};
-
-template <class T>
-using Checked = Expected<T, Refusal>;
+using GradingInputs::Checked;
+using GradingInputs::origin;
+using GradingInputs::Refusal;
 
 bool isFolder(const Path& path)
 {
@@ -53,34 +46,42 @@ Checked<std::optional<double>> readTolerance(const CommandLine::Arguments& argum
     if (!value && value.error() == NumberText::ParseError::outOfRange) {
         return Result::failure({named + ": is not a finite number."});
     }
-    if (!value) return Result::failure({named + ": is not a number."});
+    if (!value) {
+        const NumberText::NumberSettings other = NumberText::otherDecimalForm(settings);
+        const auto otherValue = NumberText::parseDouble(text, other);
+        if (otherValue && std::isfinite(*otherValue)) {
+            return Result::failure({named + ": is not a number here, where the decimal separator is \"" +
+                                    settings.decimalSeparator + "\": write " +
+                                    NumberText::doubleText(*otherValue, c) + "."});
+        }
+        return Result::failure({named + ": is not a number."});
+    }
     if (!std::isfinite(*value)) return Result::failure({named + ": is not a finite number."});
     if (*value < 0) return Result::failure({named + ": a tolerance cannot be negative."});
     return std::optional<double>(*value);
 }
 
-Checked<std::optional<Grading::Assignment>> readAssignment(const CommandLine::Arguments& arguments,
-                                                           const NumberText::NumberSettings& settings)
-{
-    using Result = Checked<std::optional<Grading::Assignment>>;
-    if (!arguments.assignment) return std::optional<Grading::Assignment>();
-    const std::string named = origin("--assignment", *arguments.assignment);
-    const auto bytes = FileReader::readFile(Locale::filePath(*arguments.assignment));
-    if (!bytes) return Result::failure({named + ": cannot be read: " + bytes.error().reason + "."});
-    auto assignment = Grading::readAssignment(*bytes, settings);
-    if (!assignment) return Result::failure({named + ": " + assignment.error()});
-    return std::optional<Grading::Assignment>(std::move(assignment.value()));
-}
-
-// A report never takes the place of a file the check reads.
-std::optional<Refusal> reportReadsProblem(const CommandLine::Arguments& arguments, const std::vector<Path>& read)
+// The report never takes the place of a file the check reads: the assignment, the roster, and a
+// result file among the paths to grade. Any other file in the class folder it may replace (an
+// earlier report), which is not graded.
+std::optional<Refusal> reportReadsProblem(const CommandLine::Arguments& arguments)
 {
     if (!arguments.report || *arguments.report == QLatin1String("-")) return std::nullopt;
     const Path report = Locale::filePath(*arguments.report);
-    for (const Path& path : read) {
-        if (FileWriter::sameFile(report, path)) {
-            return Refusal{origin("--report", *arguments.report) + ": it is a file the check reads."};
-        }
+    const Refusal refusal{origin("--report", *arguments.report) + ": it is a file the check reads."};
+    for (const std::optional<QString>* read : {&arguments.assignment, &arguments.roster}) {
+        if (*read && FileWriter::sameFile(report, Locale::filePath(**read))) return refusal;
+    }
+    const auto start = FileReader::readStart(report, 64);
+    if (!start || !ResultFileReader::startsAsResultFile(*start)) return std::nullopt;
+    std::error_code error;
+    const Path real = std::filesystem::canonical(report, error);
+    if (error) return std::nullopt;
+    for (const QString& name : arguments.check) {
+        const Path path = std::filesystem::canonical(Locale::filePath(name), error);
+        if (error) continue;
+        const auto [end, unused] = std::mismatch(path.begin(), path.end(), real.begin(), real.end());
+        if (end == path.end()) return refusal;
     }
     return std::nullopt;
 }
@@ -94,10 +95,7 @@ std::optional<Refusal> reportTargetProblem(const CommandLine::Arguments& argumen
         return Refusal{origin("--report", *arguments.report) + ": cannot write \"" + problem->path.string() +
                        "\": " + problem->reason + "."};
     }
-    std::vector<Path> read;
-    for (const QString& name : arguments.check) read.push_back(Locale::filePath(name));
-    if (arguments.assignment) read.push_back(Locale::filePath(*arguments.assignment));
-    return reportReadsProblem(arguments, read);
+    return reportReadsProblem(arguments);
 }
 
 // Every path of --check must be there.
@@ -112,27 +110,40 @@ std::optional<Refusal> missingPath(const CommandLine::Arguments& arguments)
     return std::nullopt;
 }
 
-Checked<Grading::Options> readOptions(const CommandLine::Arguments& arguments,
-                                      const NumberText::NumberSettings& settings)
+// What the check was given, read and looked at before any file is graded.
+struct CheckInputs {
+    Grading::Options options;
+    std::optional<std::vector<Roster::Name>> roster;
+    std::optional<std::vector<ClassGrading::Variant>> variants;
+};
+
+Checked<CheckInputs> readInputs(const CommandLine::Arguments& arguments, const NumberText::NumberSettings& settings)
 {
-    using Result = Checked<Grading::Options>;
+    using Result = Checked<CheckInputs>;
     const auto tolerance = readTolerance(arguments, settings);
     if (!tolerance) return Result::failure(tolerance.error());
     if (auto problem = reportTargetProblem(arguments)) return Result::failure(*problem);
-    auto assignment = readAssignment(arguments, settings);
+    auto assignment = GradingInputs::readAssignment(arguments, settings);
     if (!assignment) return Result::failure(assignment.error());
+    auto roster = GradingInputs::readRoster(arguments);
+    if (!roster) return Result::failure(roster.error());
+    auto variants = GradingInputs::readVariants(arguments, settings);
+    if (!variants) return Result::failure(variants.error());
     if (auto problem = missingPath(arguments)) return Result::failure(*problem);
-    return Grading::Options{settings, *tolerance,
-                            arguments.tolerance ? arguments.tolerance->trimmed().toStdString() : std::string(),
-                            *assignment};
+    CheckInputs inputs{Grading::Options{settings, *tolerance,
+                                        arguments.tolerance ? arguments.tolerance->trimmed().toStdString()
+                                                            : std::string(),
+                                        std::move(assignment.value())},
+                       std::move(roster.value()), std::move(variants.value())};
+    return inputs;
 }
 
 // The report, if asked for; a failure to write it is refused.
-int writeReport(const CommandLine::Arguments& arguments, const std::vector<ClassReport::Row>& rows, int status,
-                std::ostream& out, std::ostream& err)
+int writeReport(const CommandLine::Arguments& arguments, const std::vector<StudentGrading::Student>& students,
+                int status, std::ostream& out, std::ostream& err)
 {
     if (!arguments.report) return status;
-    const std::string csv = ClassReport::csvText(rows);
+    const std::string csv = ClassReport::csvText(students);
     if (*arguments.report == QLatin1String("-")) {
         out << csv;
         out.flush();
@@ -146,115 +157,95 @@ int writeReport(const CommandLine::Arguments& arguments, const std::vector<Class
     return status;
 }
 
-// One file named alone: today's output (the lines that differ, or "identical"), then the notes.
+// One file named alone: today's output (the lines that differ, or "identical"), then the notes; on
+// standard error when standard output takes the report.
 int checkOne(const CommandLine::Arguments& arguments, Grading::Grader& grader, std::ostream& out, std::ostream& err)
 {
     const QString& name = arguments.check.front();
     const std::string named = origin("--check", name);
-    const auto bytes = FileReader::readFile(Locale::filePath(name));
+    const Path path = Locale::filePath(name);
+    const auto bytes = FileReader::readFile(path);
     if (!bytes) return refuse(err, named + ": cannot be read: " + bytes.error().reason + ".");
     Grading::Grade grade = grader.grade(*bytes);
     if (grade.verdict == Grading::Verdict::unreadable && !grade.layoutBroken) {
         return refuse(err, named + ": " + ResultCheck::describe({grade.errorLine, grade.errorReason}));
     }
-    const bool listing = arguments.report != QStringLiteral("-");
-    if (listing) {
-        for (const ResultCheck::LineDifference& d : grade.lines) {
-            out << "line " << d.line << ": the file has ";
-            if (d.inFile) out << '"' << d.fileText << '"'; else out << "no such line";
-            out << ", expected ";
-            if (d.expected) out << '"' << d.expectedText << '"'; else out << "no such line";
-            out << '\n';
-        }
-        if (grade.verdict == Grading::Verdict::otherSignal) out << "other signal: " << grade.detail << '\n';
-        if (grade.lines.empty() && grade.verdict != Grading::Verdict::otherSignal) out << "identical\n";
-        if (!grade.notes.empty()) {
-            out << "notes:";
-            for (std::size_t i = 0; i < grade.notes.size(); ++i) out << (i == 0 ? " " : ", ") << grade.notes[i];
-            out << '\n';
-        }
-        out.flush();
+    std::ostream& listing = arguments.report == QStringLiteral("-") ? err : out;
+    for (const ResultCheck::LineDifference& d : grade.lines) listing << ClassReport::differenceText(d) << '\n';
+    if (grade.verdict == Grading::Verdict::otherSignal) listing << "other signal: " << grade.detail << '\n';
+    if (grade.lines.empty() && grade.verdict != Grading::Verdict::otherSignal) listing << "identical\n";
+    if (!grade.notes.empty()) {
+        listing << "notes:";
+        for (std::size_t i = 0; i < grade.notes.size(); ++i) listing << (i == 0 ? " " : ", ") << grade.notes[i];
+        listing << '\n';
     }
+    listing.flush();
     const bool identical = grade.lines.empty() && grade.verdict != Grading::Verdict::otherSignal;
-    const std::vector<ClassReport::Row> rows{{Locale::filePath(name).string(), std::move(grade)}};
-    return writeReport(arguments, rows, identical ? kDone : kDiffers, out, err);
+    StudentGrading::Student student;
+    student.name = path.filename().string();
+    student.handedIn = {student.name};
+    student.grade = grade;
+    student.files.push_back({student.name, path.string(), std::move(grade)});
+    return writeReport(arguments, {student}, identical ? kDone : kDiffers, out, err);
 }
 
-// A file to grade: named on the command line (always checked) or found in a folder (checked when
-// it is a result file).
-struct Target {
-    Path path;
-    std::string shown;
-    bool named = false;
-};
-
-std::vector<Target> targetsOf(const CommandLine::Arguments& arguments, std::vector<FolderWalk::SkippedFolder>& skipped)
+// Files the walk leaves out: the check's own inputs and the report, wherever they are.
+std::vector<Path> notStudentsWork(const CommandLine::Arguments& arguments)
 {
-    std::vector<Target> targets;
-    for (const QString& name : arguments.check) {
-        const Path path = Locale::filePath(name);
-        if (!isFolder(path)) {
-            targets.push_back({path, path.string(), true});
-            continue;
-        }
-        FolderWalk::Found found = FolderWalk::filesUnder(path);
-        const bool here = name == QLatin1String(".") || name == QLatin1String("./");
-        for (Path& file : found.files) {
-            std::string shown = file.string();
-            if (here && shown.rfind("./", 0) == 0) shown.erase(0, 2);
-            targets.push_back({std::move(file), std::move(shown), false});
-        }
-        skipped.insert(skipped.end(), found.skipped.begin(), found.skipped.end());
+    std::vector<Path> excluded;
+    for (const std::optional<QString>* path :
+         {&arguments.report, &arguments.assignment, &arguments.roster, &arguments.assignments}) {
+        if (*path && **path != QLatin1String("-")) excluded.push_back(Locale::filePath(**path));
     }
-    return targets;
+    return excluded;
 }
 
-// The grade of one target, or nothing for a file in a folder that is no result file.
-std::optional<Grading::Grade> gradeOf(const Target& target, Grading::Grader& grader)
+bool anyResultFile(const std::vector<StudentGrading::Student>& students)
 {
-    const auto bytes = FileReader::readFile(target.path);
-    if (!bytes) {
-        using FileReader::Refusal;
-        const Refusal refusal = bytes.error().refusal;
-        const bool cannotTell = refusal == Refusal::cannotOpen || refusal == Refusal::readFailed;
-        if (!target.named && !cannotTell) return std::nullopt;
-        return Grading::Grader::unreadable("cannot be read: " + bytes.error().reason);
-    }
-    if (!target.named && !ResultFileReader::startsAsResultFile(*bytes)) return std::nullopt;
-    return grader.grade(*bytes);
+    return std::any_of(students.begin(), students.end(),
+                       [](const StudentGrading::Student& s) { return !s.files.empty(); });
 }
 
-int checkMany(const CommandLine::Arguments& arguments, Grading::Grader& grader, std::ostream& out, std::ostream& err)
+void printClass(const ClassGrading::Graded& graded, std::ostream& lines, std::ostream& err)
 {
-    std::vector<FolderWalk::SkippedFolder> skipped;
-    const std::vector<Target> targets = targetsOf(arguments, skipped);
-    std::vector<Path> found;
-    for (const Target& target : targets) found.push_back(target.path);
-    if (auto problem = reportReadsProblem(arguments, found)) return refuse(err, problem->message);
-    for (const FolderWalk::SkippedFolder& folder : skipped) {
-        err << kProgram << ": skipped the folder \"" << ClassReport::shownPath(folder.path.string())
-            << "\": " << folder.reason << ".\n";
+    if (graded.distinctSignals > 1) {
+        err << kProgram << ": note: without --assignment, the files hold " << graded.distinctSignals
+            << " different signals (terms, N or fs); each is checked against its own header only.\n";
     }
-    const bool listing = arguments.report != QStringLiteral("-");
-    std::vector<ClassReport::Row> rows;
-    bool allIdentical = skipped.empty();
-    for (const Target& target : targets) {
-        auto grade = gradeOf(target, grader);
-        if (!grade) continue;
-        // The verdict line and the report need the first difference only: the lines go, memory and all.
-        std::vector<ResultCheck::LineDifference>().swap(grade->lines);
-        rows.push_back({target.shown, std::move(*grade)});
-        allIdentical = allIdentical && rows.back().grade.verdict == Grading::Verdict::identical;
-        if (listing) out << ClassReport::verdictLine(rows.back()) << '\n';
+    for (const StudentGrading::Student& student : graded.students) {
+        lines << ClassReport::verdictLine(student) << '\n';
+        for (const std::string& line : ClassReport::differenceLines(student)) lines << line << '\n';
     }
-    if (rows.empty()) {
+    lines << ClassReport::closingCount(graded.students) << '\n';
+    lines.flush();
+}
+
+int checkClass(const CommandLine::Arguments& arguments, CheckInputs& inputs, Grading::Grader& grader,
+               std::ostream& out, std::ostream& err)
+{
+    std::vector<Path> paths;
+    for (const QString& name : arguments.check) paths.push_back(Locale::filePath(name));
+    const std::vector<ClassWalk::Student> found = ClassWalk::studentsOf(paths, notStudentsWork(arguments));
+    ClassGrading::Setup setup;
+    if (inputs.roster) setup.roster = &*inputs.roster;
+    if (inputs.variants) setup.variants = &*inputs.variants;
+    if (arguments.differences) setup.differences = arguments.differences->trimmed().toStdString();
+    const auto places = ClassGrading::placesOf(found, setup);
+    if (!places) {
+        const bool differences = places.error().of == ClassGrading::PlaceError::Of::differences;
+        return refuse(err, origin(differences ? "--differences" : "--assignments",
+                                  differences ? *arguments.differences : *arguments.assignments) +
+                               ": " + places.error().reason);
+    }
+    const ClassGrading::Graded graded = ClassGrading::gradeClass(*places, grader, setup);
+    if (!anyResultFile(graded.students)) {
         return refuse(err, "--check: no result file found (files whose first line starts with \"Equation : \").");
     }
-    if (listing) {
-        out << ClassReport::closingCount(rows, skipped.size()) << '\n';
-        out.flush();
-    }
-    return writeReport(arguments, rows, allIdentical ? kDone : kDiffers, out, err);
+    printClass(graded, arguments.report == QStringLiteral("-") ? err : out, err);
+    const bool allIdentical = std::all_of(graded.students.begin(), graded.students.end(), [](const auto& s) {
+        return s.grade.verdict == Grading::Verdict::identical;
+    });
+    return writeReport(arguments, graded.students, allIdentical ? kDone : kDiffers, out, err);
 }
 
 }  // namespace
@@ -262,11 +253,12 @@ int checkMany(const CommandLine::Arguments& arguments, Grading::Grader& grader, 
 int check(const CommandLine::Arguments& arguments, const NumberText::NumberSettings& settings, std::ostream& out,
           std::ostream& err)
 {
-    auto options = readOptions(arguments, settings);
-    if (!options) return refuse(err, options.error().message);
-    Grading::Grader grader(std::move(options.value()));
-    const bool one = arguments.check.size() == 1 && !isFolder(Locale::filePath(arguments.check.front()));
-    return one ? checkOne(arguments, grader, out, err) : checkMany(arguments, grader, out, err);
+    auto inputs = readInputs(arguments, settings);
+    if (!inputs) return refuse(err, inputs.error().message);
+    Grading::Grader grader(inputs->options);
+    const bool one = arguments.check.size() == 1 && !isFolder(Locale::filePath(arguments.check.front())) &&
+                     !arguments.roster && !arguments.assignments;
+    return one ? checkOne(arguments, grader, out, err) : checkClass(arguments, inputs.value(), grader, out, err);
 }
 
 }  // namespace Commands

@@ -52,6 +52,7 @@ int run(const QStringList& arguments, std::ostream& out, std::ostream& err)
         err << Commands::kProgram << ": " << settings.error() << '\n';
         return Commands::kRefused;
     }
+    if (a.makeAssignments) return Commands::makeAssignments(a, out, err);
     return !a.check.empty() ? Commands::check(a, *settings, out, err) : Commands::analyse(a, *settings, out, err);
 }
 

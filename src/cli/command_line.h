@@ -36,8 +36,18 @@ struct Arguments {
     QString out = QStringLiteral(".");
     std::optional<QString> csv;          // a path, or "-" for standard output
     std::optional<QString> window;       // --window NAME for the spectrum's CSV, as given
+    std::optional<int> zeroPad;          // --zero-pad M, 1 to 64
+    std::optional<QString> zeroPadCsv;   // --zero-pad-csv FILE, or "-" for standard output
     bool quiet = false;
     std::optional<QString> locale;
+
+    // A class graded per student, and personal assignments.
+    std::optional<QString> roster;           // --roster FILE
+    std::optional<QString> assignments;      // --assignments FOLDER: one terms file a student
+    std::optional<QString> differences;      // --differences STUDENT, or "all"
+    std::optional<QString> makeAssignments;  // --make-assignments TEMPLATE
+    std::optional<QString> seed;             // --seed S, as typed
+    bool outGiven = false;                   // --out given, not the default
 };
 
 // The one line that says what is wrong, naming the argument.

@@ -23,6 +23,9 @@ int analyse(const CommandLine::Arguments& arguments, const NumberText::NumberSet
 int check(const CommandLine::Arguments& arguments, const NumberText::NumberSettings& settings, std::ostream& out,
           std::ostream& err);
 
+// --make-assignments TEMPLATE --roster FILE --out FOLDER [--seed S]: a terms file a student.
+int makeAssignments(const CommandLine::Arguments& arguments, std::ostream& out, std::ostream& err);
+
 // The start of every line on err.
 inline constexpr const char* kProgram = "karvex-fourier-cli";
 

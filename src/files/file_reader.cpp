@@ -88,4 +88,24 @@ Result readFile(const std::filesystem::path& path, std::size_t limit)
     return refuse(path, Refusal::tooLarge, tooLarge);
 }
 
+Result readStart(const std::filesystem::path& path, std::size_t count)
+{
+    Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (file.get() < 0) return refuse(path, Refusal::cannotOpen, std::strerror(errno));
+    struct stat status {};
+    if (::fstat(file.get(), &status) != 0) return refuse(path, Refusal::cannotOpen, std::strerror(errno));
+    if (!S_ISREG(status.st_mode)) return refuse(path, Refusal::notRegular, kindOf(status.st_mode));
+    std::string bytes(count, '\0');
+    std::size_t have = 0;
+    while (have < count) {
+        const ssize_t n = ::read(file.get(), bytes.data() + have, count - have);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return refuse(path, Refusal::readFailed, std::strerror(errno));
+        if (n == 0) break;
+        have += static_cast<std::size_t>(n);
+    }
+    bytes.resize(have);
+    return bytes;
+}
+
 }  // namespace FileReader

@@ -30,4 +30,8 @@ struct ReadFailure {
 // The whole file, when it is a regular file of at most limit bytes.
 Expected<std::string, ReadFailure> readFile(const std::filesystem::path& path, std::size_t limit = kLargestFile);
 
+// The first count bytes of a regular file of any size (fewer when it is shorter), to tell what kind
+// of file one too large to read is.
+Expected<std::string, ReadFailure> readStart(const std::filesystem::path& path, std::size_t count);
+
 }  // namespace FileReader

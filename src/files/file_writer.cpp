@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <map>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -152,14 +153,44 @@ StagedFiles::~StagedFiles()
     }
 }
 
+namespace {
+
+// Which earlier output is the same file as each, as sameFile tells, each name resolved and looked
+// at once: a command that writes a thousand files does not compare each pair.
+class EarlierOutputs {
+public:
+    std::optional<std::filesystem::path> sameAs(const std::filesystem::path& path)
+    {
+        std::error_code ignored;
+        const std::filesystem::path resolved =
+            std::filesystem::weakly_canonical(std::filesystem::absolute(path, ignored), ignored);
+        if (const auto found = byName_.find(resolved); found != byName_.end()) return found->second;
+        struct stat status {};
+        const bool there = ::stat(path.c_str(), &status) == 0;
+        if (there) {
+            if (const auto found = byFile_.find({status.st_dev, status.st_ino}); found != byFile_.end()) {
+                return found->second;
+            }
+            byFile_.emplace(std::make_pair(status.st_dev, status.st_ino), path);
+        }
+        byName_.emplace(resolved, path);
+        return std::nullopt;
+    }
+
+private:
+    std::map<std::filesystem::path, std::filesystem::path> byName_;
+    std::map<std::pair<dev_t, ino_t>, std::filesystem::path> byFile_;
+};
+
+}  // namespace
+
 Stage stageFiles(const std::vector<Output>& outputs)
 {
     StagedFiles files({});
+    EarlierOutputs earlier;
     for (const Output& output : outputs) {
-        for (const StagedFiles::Staged& earlier : files.staged_) {
-            if (sameFile(earlier.target, output.path)) {
-                return Stage::failure(WriteFailure{output.path, "it is the same file as " + earlier.target.string()});
-            }
+        if (const auto same = earlier.sameAs(output.path)) {
+            return Stage::failure(WriteFailure{output.path, "it is the same file as " + same->string()});
         }
         auto destination = destinationOf(output.path);
         if (!destination) return Stage::failure(destination.error());

@@ -1,10 +1,12 @@
 #include "flow/grading.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <tuple>
 
 #include "flow/analysis_flow.h"
+#include "flow/stable_hash.h"
 #include "numbers/either_form.h"
 #include "core/sentence.h"
 #include "results/print_out.h"
@@ -151,64 +153,119 @@ struct Comparison {
     std::vector<ResultCheck::LineDifference> lines;  // every line that differs
     int valuesCompared = 0;
     int valuesDiffering = 0;
+    int samplesDiffering = 0;
+    int magnitudesDiffering = 0;
     std::optional<double> largestDifference;
+    int notANumberLine = 0;                   // the first value line whose value is not a number
     std::string firstValue;                   // "line 9, x[3] is 2.36, expected 2.63"
+    std::string firstSample;
+    std::string firstMagnitude;
     std::optional<ResultCheck::CheckError> layout;  // the first line that breaks the layout, and why
     bool someWithin = false;                  // a value's text differs, its number is within the tolerance
 };
 
-// The file's lines against the run's: value lines with the same label as numbers (within the
-// tolerance, if any) or texts, every other line as text, where a difference breaks the layout.
-Comparison compare(const Lines& file, const Lines& run, std::optional<double> tolerance, bool noFinalLineEnd,
-                   std::string_view decimalSeparator)
+struct CompareRules {
+    std::optional<double> tolerance;
+    std::string_view decimalSeparator;
+};
+
+// A value line of the file against the run's: as numbers within the tolerance, if any, or as texts.
+// A value that is not a number differs, whatever the tolerance.
+bool valueDiffers(Comparison& c, std::size_t i, const Lines& file, const Lines& run, const CompareRules& rules)
+{
+    const bool same = file.texts[i] == run.texts[i];
+    const std::optional<double> value = file.values[i];
+    if (!value || !std::isfinite(*value)) {
+        if (c.notANumberLine == 0) c.notANumberLine = static_cast<int>(i + 1);
+        return true;
+    }
+    const double difference =
+        differenceOf(*value, *run.values[i], *ResultFileReader::valueText(file.texts[i]),
+                     *ResultFileReader::valueText(run.texts[i]), rules.decimalSeparator);
+    c.largestDifference = std::max(c.largestDifference.value_or(0.0), difference);
+    if (!same && rules.tolerance && difference <= *rules.tolerance) {
+        c.someWithin = true;
+        return false;
+    }
+    return !same;
+}
+
+void countDifferingValue(Comparison& c, std::size_t i, const Lines& file, const Lines& run)
+{
+    ++c.valuesDiffering;
+    const bool sample = run.texts[i][0] == 'x';
+    ++(sample ? c.samplesDiffering : c.magnitudesDiffering);
+    const std::string where = "line " + std::to_string(i + 1) + ", " + std::string(labelOf(run.texts[i])) + " is " +
+                              std::string(*ResultFileReader::valueText(file.texts[i])) + ", expected " +
+                              std::string(*ResultFileReader::valueText(run.texts[i]));
+    std::string& first = sample ? c.firstSample : c.firstMagnitude;
+    if (first.empty()) first = where;
+    if (c.firstValue.empty()) c.firstValue = where;
+}
+
+// Line i of the file against the run's: value lines with the same label as values, every other
+// line as text, where a difference breaks the layout.
+void compareLine(Comparison& c, std::size_t i, const Lines& file, const Lines& run, const CompareRules& rules)
+{
+    const bool inFile = i < file.texts.size();
+    const bool inRun = i < run.texts.size();
+    const bool valueLine = inRun && run.values[i] && inFile && ResultFileReader::valueText(file.texts[i]) &&
+                           labelOf(file.texts[i]) == labelOf(run.texts[i]);
+    if (valueLine) {
+        ++c.valuesCompared;
+        if (!valueDiffers(c, i, file, run, rules)) return;
+        countDifferingValue(c, i, file, run);
+    } else if (inFile && inRun && file.texts[i] == run.texts[i]) {
+        return;
+    }
+    ResultCheck::LineDifference difference{static_cast<int>(i + 1), inFile ? file.texts[i] : std::string(),
+                                           inRun ? run.texts[i] : std::string(), inFile, inRun};
+    if (!valueLine && !c.layout) c.layout = ResultCheck::CheckError{difference.line, layoutReason(difference)};
+    c.lines.push_back(std::move(difference));
+}
+
+// A last line without its end that does not match, where the layout holds up to it, is taken for a
+// file cut short.
+void applyCutShortRule(Comparison& c, std::size_t fileLines, const ResultFileReader::HandedIn& handedIn)
+{
+    if (!handedIn.noFinalLineEnd) return;
+    const int last = static_cast<int>(fileLines);
+    const bool lastDiffers = std::any_of(c.lines.begin(), c.lines.end(),
+                                         [last](const ResultCheck::LineDifference& d) { return d.line == last; });
+    if (lastDiffers && (!c.layout || c.layout->line >= last)) {
+        c.layout = ResultCheck::CheckError{
+            last, "the file is cut short: its last line " + inQuotes(handedIn.openLastLine) + " has no line end"};
+    }
+}
+
+Comparison compare(const Lines& file, const Lines& run, const CompareRules& rules,
+                   const ResultFileReader::HandedIn& handedIn)
 {
     Comparison c;
     const std::size_t count = std::max(run.texts.size(), file.texts.size());
-    for (std::size_t i = 0; i < count; ++i) {
-        const bool inFile = i < file.texts.size();
-        const bool inRun = i < run.texts.size();
-        const std::optional<double> expected = inRun ? run.values[i] : std::nullopt;
-        const bool valueLine = expected && inFile && ResultFileReader::valueText(file.texts[i]) &&
-                               labelOf(file.texts[i]) == labelOf(run.texts[i]);
-        const bool same = inFile && inRun && file.texts[i] == run.texts[i];
-        if (valueLine) {
-            ++c.valuesCompared;
-            const std::optional<double> value = file.values[i];
-            bool differs = !same;
-            if (value) {
-                const double difference = differenceOf(*value, *expected, *ResultFileReader::valueText(file.texts[i]),
-                                                       *ResultFileReader::valueText(run.texts[i]), decimalSeparator);
-                c.largestDifference = std::max(c.largestDifference.value_or(0.0), difference);
-                if (!same && tolerance && difference <= *tolerance) {
-                    differs = false;
-                    c.someWithin = true;
-                }
-            }
-            if (!differs) continue;
-            ++c.valuesDiffering;
-            if (c.firstValue.empty()) {
-                c.firstValue = "line " + std::to_string(i + 1) + ", " + std::string(labelOf(run.texts[i])) + " is " +
-                               std::string(*ResultFileReader::valueText(file.texts[i])) + ", expected " +
-                               std::string(*ResultFileReader::valueText(run.texts[i]));
-            }
-        } else if (same) {
-            continue;
-        }
-        ResultCheck::LineDifference difference{static_cast<int>(i + 1), inFile ? file.texts[i] : std::string(),
-                                               inRun ? run.texts[i] : std::string(), inFile, inRun};
-        if (!valueLine && !c.layout) c.layout = ResultCheck::CheckError{difference.line, layoutReason(difference)};
-        c.lines.push_back(std::move(difference));
-    }
-    // A last line without its end that does not match, where the layout holds up to it, is taken
-    // for a file cut short.
-    const int last = static_cast<int>(file.texts.size());
-    const auto lastLine = std::find_if(c.lines.begin(), c.lines.end(),
-                                       [last](const ResultCheck::LineDifference& d) { return d.line == last; });
-    if (noFinalLineEnd && lastLine != c.lines.end() && (!c.layout || c.layout->line >= last)) {
-        c.layout = ResultCheck::CheckError{
-            last, "the file is cut short: its last line " + inQuotes(lastLine->fileText) + " has no line end"};
-    }
+    for (std::size_t i = 0; i < count; ++i) compareLine(c, i, file, run, rules);
+    if (c.notANumberLine != 0) c.largestDifference.reset();
+    applyCutShortRule(c, file.texts.size(), handedIn);
     return c;
+}
+
+std::string numberKey(double value)
+{
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    return std::string(buffer, end);
+}
+
+std::string signalKey(const Terms::TermList& terms, std::optional<std::int16_t> n, std::optional<double> fs)
+{
+    std::vector<std::tuple<double, double, double>> shown;
+    for (const Terms::Term& term : terms) shown.push_back(shownTerm(term));
+    std::sort(shown.begin(), shown.end());
+    std::string key = "N " + (n ? std::to_string(*n) : std::string("?")) + ", fs " + (fs ? numberKey(*fs) : "?");
+    for (const auto& [code, magnitude, period] : shown) {
+        key += "; " + numberKey(code) + ":" + numberKey(magnitude) + ":" + numberKey(period);
+    }
+    return key;
 }
 
 }  // namespace
@@ -219,9 +276,10 @@ const char* verdictWord(Verdict verdict)
     case Verdict::identical: return "identical";
     case Verdict::differs: return "differs";
     case Verdict::otherSignal: return "other signal";
-    case Verdict::unreadable: break;
+    case Verdict::unreadable: return "unreadable";
+    case Verdict::missing: break;
     }
-    return "unreadable";
+    return "missing";
 }
 
 Expected<Assignment, std::string> readAssignment(std::string_view bytes, const NumberText::NumberSettings& settings)
@@ -240,7 +298,7 @@ Expected<Assignment, std::string> readAssignment(std::string_view bytes, const N
     } else {
         auto read = NumberText::readInEitherForm(
             settings, [&](const auto& s) { return TermsFile::readTermsFile(bytes, s); });
-        if (!read.result) return Result::failure(TermsFile::describe(read.result.error()) + ".");
+        if (!read.result) return Result::failure(TermsFile::describe(read.result.error()));
         assignment.terms = read.result->terms;
         assignment.settings = read.used;
         noOfSample = read.result->noOfSample;
@@ -283,13 +341,15 @@ const Grader::ExpectedRun& Grader::expectedFile(const std::string& equation, con
         // Read back as a handed-in file is, so that both are split into lines and numbers alike.
         auto read = ResultFileReader::readHandedInSignal(run->fileText, used);
         ExpectedFile file{std::move(read.value().handedIn.file.lines), std::move(read.value().values),
-                          run->run.noOfSample, run->run.samplingFrequency};
+                          run->run.noOfSample, run->run.samplingFrequency, fingerprintOf(run->fileText)};
         return file;
     };
     return expected_.emplace(key, make()).first->second;
 }
 
-Grade Grader::grade(std::string_view bytes)
+Grade Grader::grade(std::string_view bytes) { return grade(bytes, options_.assignment ? &*options_.assignment : nullptr); }
+
+Grade Grader::grade(std::string_view bytes, const Assignment* assignment)
 {
     const auto read = ResultFileReader::readHandedInSignal(bytes, options_.settings);
     if (!read) return unreadableAt(read.error().line, read.error().reason);
@@ -303,13 +363,22 @@ Grade Grader::grade(std::string_view bytes)
     grade.equation = file.equation;
     grade.samplingFrequency = file.samplingFrequency;
     grade.noOfSample = file.noOfSample;
-    Comparison c = compare({file.lines, read->values}, {expected->lines, expected->values}, options_.tolerance,
-                           read->handedIn.noFinalLineEnd, read->used.decimalSeparator);
+    grade.signal = signalKey(read->terms, expected->noOfSample, expected->samplingFrequency);
+    grade.fingerprint = fingerprintOf(bytes);
+    grade.programOutput = grade.fingerprint == expected->fingerprint;
+    Comparison c = compare({file.lines, read->values}, {expected->lines, expected->values},
+                           {options_.tolerance, read->used.decimalSeparator}, read->handedIn);
     grade.valuesCompared = c.valuesCompared;
     grade.valuesDiffering = c.valuesDiffering;
+    grade.samplesDiffering = c.samplesDiffering;
+    grade.magnitudesDiffering = c.magnitudesDiffering;
     grade.largestDifference = c.largestDifference;
+    grade.firstSample = std::move(c.firstSample);
+    grade.firstMagnitude = std::move(c.firstMagnitude);
     grade.lines = std::move(c.lines);
+    grade.withinTolerance = c.someWithin;
     if (c.someWithin) grade.notes.push_back("within " + options_.toleranceText);
+    if (c.notANumberLine != 0) grade.notes.push_back("not a number at line " + std::to_string(c.notANumberLine));
     if (c.layout) {
         grade.verdict = Verdict::unreadable;
         grade.layoutBroken = true;
@@ -318,14 +387,14 @@ Grade Grader::grade(std::string_view bytes)
         grade.detail = lineError(grade.errorLine, grade.errorReason);
         return grade;
     }
-    if (options_.assignment) {
-        if (auto other = otherSignal(*options_.assignment, read->terms, expected->noOfSample,
-                                     expected->samplingFrequency, read->used)) {
+    if (assignment) {
+        if (auto other = otherSignal(*assignment, read->terms, expected->noOfSample, expected->samplingFrequency,
+                                     read->used)) {
             grade.verdict = Verdict::otherSignal;
             grade.detail = std::move(*other);
             return grade;
         }
-        if (!std::equal(read->terms.begin(), read->terms.end(), options_.assignment->terms.begin(), sameTerm)) {
+        if (!std::equal(read->terms.begin(), read->terms.end(), assignment->terms.begin(), sameTerm)) {
             grade.notes.push_back("terms in another order");
         }
     }
@@ -337,8 +406,31 @@ Grade Grader::grade(std::string_view bytes)
 std::string verdictDetail(const Grade& grade)
 {
     if (grade.verdict != Verdict::differs) return grade.detail;
-    return std::to_string(grade.valuesDiffering) + " of " + std::to_string(grade.valuesCompared) +
-           " values (first: " + grade.detail + ")";
+    const std::string counted = std::to_string(grade.valuesDiffering) + " of " + std::to_string(grade.valuesCompared);
+    if (grade.firstSample.empty() || grade.firstMagnitude.empty()) return counted + " values (first: " + grade.detail + ")";
+    return counted + " values (first x[n]: " + grade.firstSample + "; first F[k]: " + grade.firstMagnitude + ")";
+}
+
+std::uint64_t fingerprintOf(std::string_view bytes)
+{
+    return StableHash::splitMix64(StableHash::fnv1a(bytes) ^ bytes.size());
+}
+
+std::string signalOf(const Assignment& assignment)
+{
+    return signalKey(assignment.terms, assignment.noOfSample, assignment.samplingFrequency);
+}
+
+int rank(const Grade& grade)
+{
+    switch (grade.verdict) {
+    case Verdict::identical: return grade.withinTolerance ? 1 : 0;
+    case Verdict::differs: return 2;
+    case Verdict::otherSignal: return 3;
+    case Verdict::unreadable: return 4;
+    case Verdict::missing: break;
+    }
+    return 5;
 }
 
 }  // namespace Grading

@@ -119,6 +119,24 @@ const std::vector<double>& CurveCache::values(const TermArray& inputArray, std::
     return values_;
 }
 
+std::vector<Polyline> runsOf(const std::vector<Point>& points)
+{
+    std::vector<Polyline> curve;
+    Polyline run;
+    for (const Point& p : points) {
+        if (std::isfinite(p.y)) {
+            run.push_back(p);
+        } else if (!run.empty()) {
+            curve.push_back(std::move(run));
+            run.clear();
+        }
+    }
+    if (!run.empty()) {
+        curve.push_back(std::move(run));
+    }
+    return curve;
+}
+
 std::vector<Polyline> analogueSignal(const PlotDescription::Description& plot, const TermArray& inputArray,
                                      std::int16_t inputTerm, double pixelTwips, CurveCache* cache)
 {
@@ -147,19 +165,7 @@ std::vector<Polyline> analogueSignal(const PlotDescription::Description& plot, c
         const double x = PlotGeometry::kAxisX + (n + 1.0) * layout.step;
         points[static_cast<std::size_t>(i)] = {x, std::isfinite(y) ? std::clamp(y, -kFarOutside, kFarOutside) : y};
     }
-    Polyline run;
-    for (const Point& p : points) {
-        if (std::isfinite(p.y)) {
-            run.push_back(p);
-        } else if (!run.empty()) {
-            curve.push_back(std::move(run));
-            run.clear();
-        }
-    }
-    if (!run.empty()) {
-        curve.push_back(std::move(run));
-    }
-    return curve;
+    return runsOf(points);
 }
 
 }  // namespace PlotOverlays

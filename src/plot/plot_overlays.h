@@ -37,6 +37,9 @@ struct Point {
 // Points joined by straight lines.
 using Polyline = std::vector<Point>;
 
+// The points as polylines, broken where a point's y is not finite (that point left out).
+std::vector<Polyline> runsOf(const std::vector<Point>& points);
+
 // The signal's values at the curve's points, kept from the last curve drawn with it, so that
 // plotting the same terms at the same places again (Time Domain pressed once more) computes no
 // cosine. Whether they still hold is found by comparing the terms bit for bit.

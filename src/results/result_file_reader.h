@@ -32,20 +32,27 @@ Expected<ReadResult, ReadError> readResultFile(std::string_view bytes);
 // control) without its content changing.
 struct HandedIn {
     ReadResult file;
-    bool byteOrderMark = false;   // a UTF-8 byte order mark before "Equation : "
-    bool lfEndings = false;       // every line ended by LF alone
-    bool noFinalLineEnd = false;  // the last line not ended at all
+    bool byteOrderMark = false;     // a UTF-8 byte order mark before "Equation : "
+    bool utf16 = false;             // UTF-16 with its byte order mark, as Windows editors save "Unicode"
+    bool lfEndings = false;         // every line ended by LF alone
+    bool noFinalLineEnd = false;    // the last line not ended at all
+    bool blankLinesAtEnd = false;   // empty lines (or blanks alone) after the last line of the layout
+    bool blanksAtLineEnds = false;  // blanks or tabs after the text of a line
+    std::string openLastLine;       // with noFinalLineEnd: the last line as written, blanks and all
 
-    // "byte order mark", "LF line endings", "missing final line end", in that order.
+    // "byte order mark" (or "UTF-16"), "LF line endings", "missing final line end", "blank line
+    // at the end", "blanks at line ends", in that order.
     std::vector<std::string> notes() const;
 };
 
-// As readResultFile, but takes a byte order mark, LF line endings and a missing final line end.
-// The lines must all end alike: a file whose first line ends in CR LF and a later one in LF alone
-// (or the reverse) is refused at that line.
+// As readResultFile, but takes a byte order mark, UTF-16 with its byte order mark, LF line
+// endings, a missing final line end, blanks and tabs at the ends of lines (dropped), and empty
+// lines after the last line that the header's N gives (dropped). The lines must all end alike: a
+// file whose first line ends in CR LF and a later one in LF alone (or the reverse) is refused at
+// that line. An empty file is refused as such (line 0).
 Expected<HandedIn, ReadError> readHandedIn(std::string_view bytes);
 
-// The first bytes of a result file, a byte order mark aside.
+// The first bytes of a result file, a byte order mark (UTF-8 or UTF-16) aside.
 bool startsAsResultFile(std::string_view bytes);
 
 // The file and its equation read back into terms (the error of an equation that does not read is

@@ -71,6 +71,29 @@ std::string table(Domain domain, const Sequence& values, std::int16_t noOfSample
 
 }  // namespace
 
+std::string csvText(const std::vector<Column>& columns)
+{
+    std::size_t rows = 0;
+    for (const Column& column : columns) {
+        rows = std::max(rows, column.values.size());
+    }
+    std::string out;
+    out.reserve(32 + rows * columns.size() * 20);
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        out += c == 0 ? "" : ",";
+        out += columns[c].name;
+    }
+    out += "\r\n";
+    for (std::size_t row = 0; row < rows; ++row) {
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            out += c == 0 ? "" : ",";
+            appendCell(out, columns[c], static_cast<int>(row), ".");
+        }
+        out += "\r\n";
+    }
+    return out;
+}
+
 std::string csvText(Domain domain, const Sequence& values, std::int16_t noOfSample, double samplingFrequency,
                     const std::vector<Column>& more)
 {

@@ -27,6 +27,10 @@ struct Column {
 std::string csvText(Domain domain, const Sequence& values, std::int16_t noOfSample, double samplingFrequency,
                     const std::vector<Column>& more = {});
 
+// The same CSV of any columns side by side, each a header and one value a row: as many rows as
+// the longest column, an empty field where a column has no value.
+std::string csvText(const std::vector<Column>& columns);
+
 // Tab-separated, for pasting into a spreadsheet: the regional decimal separator, no group
 // separators, a header row, CR LF.
 std::string tabText(Domain domain, const Sequence& values, std::int16_t noOfSample, double samplingFrequency,

@@ -174,7 +174,8 @@ TEST_F(CliTest, HelpAndVersion)
     EXPECT_EQ(help.out.rfind("Usage: karvex-fourier-cli [--sample 1..4]", 0), 0u) << help.out;
     for (const char* option : {"--term", "--terms-file", "--samples", "--fs", "--time", "--frequency", "--out",
                                "--csv", "--quiet", "--locale", "--check", "--version", "--report", "--assignment",
-                               "--tolerance", "karvex-fourier-cli --check class/ --assignment"}) {
+                               "--tolerance", "--roster", "--assignments", "--differences", "--make-assignments",
+                               "--seed", "karvex-fourier-cli --check ../inbox/class-3b --roster roster.csv --assignments"}) {
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
     }
     const auto version = runCli({"--version"});

@@ -58,3 +58,15 @@ void operator delete(void* p, std::size_t) noexcept
 {
     std::free(p);
 }
+
+// The form that std::stable_sort's buffer takes, on malloc too, so that every new meets its delete.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+    if (shouldFail(size)) return nullptr;
+    return std::malloc(size == 0 ? 1 : size);
+}
+
+void operator delete(void* p, const std::nothrow_t&) noexcept
+{
+    std::free(p);
+}

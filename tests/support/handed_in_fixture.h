@@ -56,4 +56,39 @@ inline std::string withoutFinalLineEnd(std::string bytes)
     return bytes;
 }
 
+// The text as UTF-16 after its byte order mark, as Notepad saves "Unicode" (little endian) or
+// "Unicode big endian". The text is UTF-8 of the Basic Multilingual Plane.
+inline std::string asUtf16(const std::string& utf8, bool bigEndian = false)
+{
+    std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto byte = [&](std::size_t at) { return static_cast<unsigned>(static_cast<unsigned char>(utf8[at])); };
+        unsigned unit = byte(i);
+        if (unit < 0x80) {
+            i += 1;
+        } else if (unit < 0xE0) {
+            unit = (unit & 0x1F) << 6 | (byte(i + 1) & 0x3F);
+            i += 2;
+        } else {
+            unit = (unit & 0x0F) << 12 | (byte(i + 1) & 0x3F) << 6 | (byte(i + 2) & 0x3F);
+            i += 3;
+        }
+        const char high = static_cast<char>(unit >> 8);
+        const char low = static_cast<char>(unit & 0xFF);
+        out += bigEndian ? std::string{high, low} : std::string{low, high};
+    }
+    return out;
+}
+
+inline std::string withBlanksAtLineEnds(const std::string& bytes, const std::string& blanks = " ")
+{
+    std::string out;
+    for (const char c : bytes) {
+        if (c == '\n') out += out.size() > 0 && out.back() == '\r' ? "" : blanks;
+        if (c == '\r') out += blanks;
+        out += c;
+    }
+    return out;
+}
+
 }  // namespace fixtures

@@ -6,6 +6,7 @@
 // keep to the product's limits (0..1001 terms and samples, no COS or SIN term with period × fs = 0).
 
 #include <cmath>
+#include <complex>
 #include <cstdint>
 
 #include "signal/main_state.h"
@@ -63,6 +64,33 @@ inline Sequence calculateDFT(const Sequence& x, std::int16_t noOfSample)
         if (j == n) j = 0;
     }
     return f;
+}
+
+// X(e^jω) = Σ x[i]·e^(-jωi) summed straight in double, a cosine and a sine a sample.
+inline std::complex<double> dtft(const Sequence& x, int n, double omega)
+{
+    double re = 0.0;
+    double im = 0.0;
+    for (int i = 0; i < n; ++i) {
+        re += x[i] * std::cos(omega * i);
+        im -= x[i] * std::sin(omega * i);
+    }
+    return {re, im};
+}
+
+// The same at ω = 2π·j/L, the angle of each sample reduced to a fraction of a turn in whole numbers
+// first: (j·i mod L)/L, so that no angle is larger than a turn.
+inline std::complex<double> dtftAtTurn(const Sequence& x, int n, long j, long length)
+{
+    const double pi = 4.0 * std::atan(1.0);
+    double re = 0.0;
+    double im = 0.0;
+    for (int i = 0; i < n; ++i) {
+        const double theta = 2.0 * pi * static_cast<double>((j * i) % length) / static_cast<double>(length);
+        re += x[i] * std::cos(theta);
+        im -= x[i] * std::sin(theta);
+    }
+    return {re, im};
 }
 
 }  // namespace Reference

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "flow/class_report.h"
+#include "flow/student_grading.h"
 #include "flow/grading.h"
 #include "support/handed_in_fixture.h"
 #include "support/number_settings_fixture.h"
@@ -26,6 +27,7 @@ struct HandedInCase {
     const char* what;
     std::function<std::string(const std::string&)> change;
     Strings notes;
+    bool strictRefuses = true;  // the strict reader, which leaves the layout to the check, refuses the file
 };
 
 TEST(HandedInReading, TakesWhatEditorsAndMailDoToAFileAndNotesIt)
@@ -44,6 +46,24 @@ TEST(HandedInReading, TakesWhatEditorsAndMailDoToAFileAndNotesIt)
              return fixtures::withByteOrderMark(fixtures::withoutFinalLineEnd(fixtures::withLfEndings(s)));
          },
          {"byte order mark", "LF line endings", "missing final line end"}},
+        {"an empty line at the end", [](const std::string& s) { return s + "\r\n"; }, {"blank line at the end"},
+         false},
+        {"several, with blanks and the last one open", [](const std::string& s) { return s + "\r\n  \r\n\t"; },
+         {"blank line at the end"}},
+        {"an empty line at the end after LF endings",
+         [](const std::string& s) { return fixtures::withLfEndings(s) + "\n"; },
+         {"LF line endings", "blank line at the end"}},
+        {"blanks at line ends", [](const std::string& s) { return fixtures::withBlanksAtLineEnds(s); },
+         {"blanks at line ends"}, false},
+        {"tabs and blanks at line ends, LF endings",
+         [](const std::string& s) { return fixtures::withBlanksAtLineEnds(fixtures::withLfEndings(s), " \t "); },
+         {"LF line endings", "blanks at line ends"}},
+        {"blanks on the last line only, left open",
+         [](const std::string& s) { return fixtures::withoutFinalLineEnd(s) + "   "; }, {"missing final line end"}},
+        {"UTF-16 as Notepad saves it", [](const std::string& s) { return fixtures::asUtf16(s); }, {"UTF-16"}},
+        {"UTF-16 big endian, LF endings and a blank line",
+         [](const std::string& s) { return fixtures::asUtf16(fixtures::withLfEndings(s) + "\n", true); },
+         {"UTF-16", "LF line endings", "blank line at the end"}},
     };
     for (const HandedInCase& c : cases) {
         const auto read = ResultFileReader::readHandedIn(c.change(sample2()));
@@ -51,10 +71,24 @@ TEST(HandedInReading, TakesWhatEditorsAndMailDoToAFileAndNotesIt)
         EXPECT_EQ(read->notes(), c.notes) << c.what;
         EXPECT_EQ(read->file.lines, strict->lines) << c.what;
         EXPECT_EQ(read->file.equation, strict->equation) << c.what;
-        if (!c.notes.empty()) {
+        if (!c.notes.empty() && c.strictRefuses) {
             EXPECT_FALSE(ResultFileReader::readResultFile(c.change(sample2()))) << c.what << ": the strict reader";
         }
     }
+}
+
+// At N = 0 the layout itself ends in blank lines: those are the file's own.
+TEST(HandedInReading, TheBlankLinesOfTheLayoutAreNotTakenForExtraOnes)
+{
+    const std::string empty = sampleResultFile(2, english(), "0");
+    const auto own = ResultFileReader::readHandedIn(empty);
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->notes(), Strings{});
+    EXPECT_EQ(own->file.lines.size(), 7u);
+    const auto extra = ResultFileReader::readHandedIn(empty + "\r\n\r\n");
+    ASSERT_TRUE(extra);
+    EXPECT_EQ(extra->notes(), Strings{"blank line at the end"});
+    EXPECT_EQ(extra->file.lines, own->file.lines);
 }
 
 TEST(HandedInReading, RefusesMixedLineEndingsAndWhatIsNotTextNamingTheLine)
@@ -71,7 +105,11 @@ TEST(HandedInReading, RefusesMixedLineEndingsAndWhatIsNotTextNamingTheLine)
         {"a CR inside a line", replaced(good, "x[2] = ", "x[2]\r= "), 8},
         {"a NUL byte", replaced(good, "x[4]", std::string("x\0[4]", 5)), 10},
         {"bytes that are not UTF-8", replaced(lf, "F[0]", "F\xff[0]"), 18},
-        {"a byte order mark alone", "\xEF\xBB\xBF", 1},
+        {"a byte order mark alone: empty", "\xEF\xBB\xBF", 0},
+        {"empty", "", 0},
+        {"UTF-16 empty", "\xFF\xFE", 0},
+        {"UTF-16 with an odd byte", fixtures::asUtf16("Equation : 1\r\nsampling") + "x", 2},
+        {"UTF-16 with a surrogate alone", fixtures::asUtf16("Equation : 1\r\n\r\n") + std::string("\x00\xD8", 2), 3},
         {"no header", "x[0] = 1.00\r\n", 1},
     };
     for (const auto& c : cases) {
@@ -165,6 +203,20 @@ TEST(NumberForm, OfTwoFormsThatReadInPartTheBetterOneIsTakenAndNeitherIsUnreadab
     EXPECT_FALSE(partly->values[8].has_value());
     EXPECT_TRUE(partly->values[9].has_value());
 
+    // Both forms read the header alike and no value reads in either: the user's own form, no note.
+    MainState dc;
+    ASSERT_EQ(dc.appendTerm(1, kDc, 0), TableStatus::ok);
+    const std::string garbledBoth = replaced(replaced(fixtures::resultFileOf(dc, "5", "1", english()), "x[0] = 1.00",
+                                                      "x[0] = abc"),
+                                             "F[0] = 1.00", "F[0] = abc");
+    for (const NumberSettings& user : {english(), german()}) {
+        const auto alike = ResultFileReader::readHandedInSignal(garbledBoth, user);
+        ASSERT_TRUE(alike);
+        EXPECT_FALSE(alike->otherForm) << user.decimalSeparator;
+        EXPECT_EQ(alike->used.decimalSeparator, user.decimalSeparator);
+        EXPECT_EQ(alike->notes(), Strings{}) << user.decimalSeparator;
+    }
+
     const std::string equation = replaced(sample2(), "Equation : 1 + ", "Equation : 1;5 + ");
     const auto neither = ResultFileReader::readHandedInSignal(equation, english());
     ASSERT_FALSE(neither);
@@ -212,7 +264,15 @@ TEST(Grader, GivesEachFileItsVerdictNotesAndFirstDifference)
         {"more decimals than the program writes", replaced(good, "x[3] = 2.63", "x[3] = 2.6312"),
          optionsWith(0.01, "0.01"), Verdict::identical, {"within 0.01"}, "", 0},
         {"a value that does not read", replaced(good, "x[3] = 2.63", "x[3] = 2.6.3"), optionsWith(0.5, "0.5"),
-         Verdict::differs, {}, "line 9, x[3] is 2.6.3, expected 2.63", 1},
+         Verdict::differs, {"not a number at line 9"}, "line 9, x[3] is 2.6.3, expected 2.63", 1},
+        {"a value that is nan", replaced(good, "x[3] = 2.63", "x[3] = nan"), optionsWith(0.5, "0.5"),
+         Verdict::differs, {"not a number at line 9"}, "line 9, x[3] is nan, expected 2.63", 1},
+        {"a sample and a magnitude changed", replaced(replaced(good, "x[3] = 2.63", "x[3] = 2.36"), "F[9] = 6.72",
+                                                              "F[9] = 6.27"),
+         optionsWith(std::nullopt), Verdict::differs, {}, "line 9, x[3] is 2.36, expected 2.63", 2},
+        {"blanks at line ends and a blank line at the end", fixtures::withBlanksAtLineEnds(good) + "\r\n",
+         optionsWith(std::nullopt), Verdict::identical, {"blank line at the end", "blanks at line ends"}, "", 0},
+        {"UTF-16", fixtures::asUtf16(good), optionsWith(std::nullopt), Verdict::identical, {"UTF-16"}, "", 0},
         {"the assignment's signal in another order", good, optionsWith(std::nullopt, {}, assignmentOf(task)),
          Verdict::identical, {"terms in another order"}, "", 0},
         {"another N", sampleResultFile(2, english(), "20"), optionsWith(std::nullopt, {}, assignmentOf(task)),
@@ -231,6 +291,8 @@ TEST(Grader, GivesEachFileItsVerdictNotesAndFirstDifference)
         {"cut inside a label", good.substr(0, good.rfind("F[9]") + 5), optionsWith(std::nullopt),
          Verdict::unreadable, {"missing final line end"},
          "line 27: the file is cut short: its last line \"F[9] \" has no line end", 0},
+        {"a blank line before the layout ends", replaced(good, "x[9] = ", "\r\nx[9] = "), optionsWith(std::nullopt),
+         Verdict::unreadable, {}, "line 15: the line should be like \"x[9] = ...", 0},
         {"a line too many", good + "F[10] = 1.00\r\n", optionsWith(std::nullopt), Verdict::unreadable, {},
          "line 28: the file goes on past its last line with \"F[10] = 1.00\"", 0},
         {"a label changed", replaced(good, "x[3] = ", "x[4] = "), optionsWith(std::nullopt), Verdict::unreadable, {},
@@ -260,6 +322,44 @@ TEST(Grader, GivesEachFileItsVerdictNotesAndFirstDifference)
 
 // Every value of a file raised by the tolerance is within it, though 2.37 - 2.36 and the like are a
 // little more than 0.01 in doubles; a hundredth more is not.
+TEST(Grader, CountsSamplesAndMagnitudesApartAndNamesTheFirstOfEach)
+{
+    const std::string good = sample2();
+    const struct {
+        const char* what;
+        std::string bytes;
+        int samples;
+        int magnitudes;
+        std::optional<double> largest;
+        std::string detail;  // verdictDetail
+    } cases[] = {
+        {"two samples", replaced(replaced(good, "x[3] = 2.63", "x[3] = 2.36"), "x[4] = ", "x[4] = 1"), 2, 0, std::nullopt,
+         "2 of 20 values (first: line 9, x[3] is 2.36, expected 2.63)"},
+        {"a sample and a magnitude", replaced(replaced(good, "x[3] = 2.63", "x[3] = 2.36"), "F[9] = 6.72", "F[9] = 6.27"),
+         1, 1, 0.45,
+         "2 of 20 values (first x[n]: line 9, x[3] is 2.36, expected 2.63; first F[k]: line 27, F[9] is 6.27, "
+         "expected 6.72)"},
+        {"a magnitude that is not a number", replaced(good, "F[9] = 6.72", "F[9] = nan"), 0, 1, std::nullopt,
+         "1 of 20 values (first: line 27, F[9] is nan, expected 6.72)"},
+    };
+    Grading::Grader grader(optionsWith(std::nullopt), 1);
+    for (const auto& c : cases) {
+        const Grading::Grade grade = grader.grade(c.bytes);
+        EXPECT_EQ(grade.samplesDiffering, c.samples) << c.what;
+        EXPECT_EQ(grade.magnitudesDiffering, c.magnitudes) << c.what;
+        if (c.largest) {
+            ASSERT_TRUE(grade.largestDifference) << c.what;
+            EXPECT_NEAR(*grade.largestDifference, *c.largest, 1e-12) << c.what;
+        } else if (c.magnitudes > 0) {
+            EXPECT_FALSE(grade.largestDifference) << c.what << ": a value that is not a number has no difference";
+        }
+        EXPECT_EQ(Grading::verdictDetail(grade), c.detail) << c.what;
+        EXPECT_FALSE(grade.programOutput) << c.what;
+    }
+    EXPECT_TRUE(grader.grade(good).programOutput);
+    EXPECT_FALSE(grader.grade(fixtures::withLfEndings(good)).programOutput);
+}
+
 TEST(Grader, AValueRaisedByExactlyTheToleranceIsWithinIt)
 {
     const std::string good = sampleResultFile(4, english(), "1001", "1000");
@@ -314,35 +414,56 @@ TEST(Grader, AnAssignmentIsATermsFileOrAResultFileInEitherForm)
     }
 }
 
+StudentGrading::Student studentWith(const std::string& name, const Grading::Grade& grade)
+{
+    StudentGrading::Student student;
+    student.name = name;
+    student.grade = grade;
+    if (grade.verdict != Verdict::missing) student.files.push_back({" txtDFT.txt", name + "/ txtDFT.txt", grade});
+    return student;
+}
+
 TEST(ClassReport, VerdictLinesCountAndCsvRows)
 {
     Grading::Grader grader(optionsWith(std::nullopt), 1);
-    const std::vector<ClassReport::Row> rows{
-        {"s01/ txtDFT.txt", grader.grade(sample2())},
-        {"s02/ txtDFT.txt", grader.grade(fixtures::withLfEndings(replaced(sample2(), "x[3] = 2.63", "x[3] = 2.36")))},
-        {"s\"3\",\nnew line/ txtDFT.txt", grader.grade("Equation : 1\r\n")},
-        {"s04/ txtDFT.txt", grader.grade(sample2())},
+    Grading::Grade missing;
+    missing.verdict = Verdict::missing;
+    missing.detail = "no result file (found report.docx)";
+    const std::vector<StudentGrading::Student> students{
+        studentWith("s01", grader.grade(sample2())),
+        studentWith("s02", grader.grade(fixtures::withLfEndings(replaced(sample2(), "x[3] = 2.63", "x[3] = 2.36")))),
+        studentWith("s\"3\",\nnew line", grader.grade("Equation : 1\r\n")),
+        studentWith("s04", grader.grade(sample2())),
+        studentWith("s05 M\xC3\xBCller", missing),
+        studentWith("s06 blanks", grader.grade(fixtures::withBlanksAtLineEnds(sample2(), " \t"))),
+        studentWith("s07\x7f", grader.grade(sample2())),
     };
-    EXPECT_EQ(ClassReport::verdictLine(rows[0]), "s01/ txtDFT.txt: identical");
-    EXPECT_EQ(ClassReport::verdictLine(rows[1]), "s02/ txtDFT.txt: differs (LF line endings): 1 of 20 values "
-                                                 "(first: line 9, x[3] is 2.36, expected 2.63)");
-    EXPECT_EQ(ClassReport::verdictLine(rows[2]), "s\"3\",\\nnew line/ txtDFT.txt: unreadable: line 2: this is not a "
-                                                 "result file: the line should start with \"sampling Frequency: \"");
-    EXPECT_EQ(ClassReport::closingCount(rows, 0), "4 files: 2 identical, 1 differs, 1 unreadable");
-    EXPECT_EQ(ClassReport::closingCount({rows[0]}, 2), "1 file: 1 identical; 2 folders skipped");
+    EXPECT_EQ(ClassReport::verdictLine(students[0]), "s01: identical");
+    EXPECT_EQ(ClassReport::verdictLine(students[1]), "s02: differs (LF line endings): 1 of 20 values "
+                                                     "(first: line 9, x[3] is 2.36, expected 2.63)");
+    EXPECT_EQ(ClassReport::verdictLine(students[2]), "s\"3\",\\nnew line: unreadable: line 2: this is not a "
+                                                     "result file: the line should start with \"sampling Frequency: \"");
+    EXPECT_EQ(ClassReport::verdictLine(students[4]), "s05 M\xC3\xBCller: missing: no result file (found report.docx)");
+    EXPECT_EQ(ClassReport::verdictLine(students[6]), "s07\\x7f: identical");
+    EXPECT_EQ(ClassReport::closingCount(students), "7 students: 4 identical, 1 differs, 1 unreadable, 1 missing");
+    EXPECT_EQ(ClassReport::closingCount({students[0]}), "1 student: 1 identical");
 
-    const std::string csv = ClassReport::csvText(rows);
-    const std::string header = "file,verdict,notes,equation,N,fs,values compared,values differing,largest difference,"
-                               "first difference\r\n";
+    const std::string csv = ClassReport::csvText(students);
+    const std::string header = "\xEF\xBB\xBFstudent,verdict,notes,file(s),equation,N,fs,values compared,values "
+                               "differing,largest difference,first difference,x[n] differing,F[k] differing\r\n";
     EXPECT_EQ(csv.substr(0, header.size()), header);
-    EXPECT_NE(csv.find("\r\ns01/ txtDFT.txt,identical,,1 + 2COS(2πn/4) + 1SIN(2πn/8),10,5,20,0,0,\r\n"),
-              std::string::npos)
-        << csv;
-    EXPECT_NE(csv.find("\r\ns02/ txtDFT.txt,differs,LF line endings,1 + 2COS(2πn/4) + 1SIN(2πn/8),10,5,20,1,0.27,"
-                       "\"line 9, x[3] is 2.36, expected 2.63\"\r\n"),
-              std::string::npos)
-        << csv;
-    EXPECT_NE(csv.find("\r\n\"s\"\"3\"\",\nnew line/ txtDFT.txt\",unreadable,,,,,,,,"), std::string::npos) << csv;
+    for (const std::string row : {
+             "\r\ns01,identical,,s01/ txtDFT.txt,1 + 2COS(2πn/4) + 1SIN(2πn/8),10,5,20,0,0,,0,0\r\n",
+             "\r\ns02,differs,LF line endings,s02/ txtDFT.txt,1 + 2COS(2πn/4) + 1SIN(2πn/8),10,5,20,1,0.27,"
+             "\"line 9, x[3] is 2.36, expected 2.63\",1,0\r\n",
+             "\r\n\"s\"\"3\"\",\nnew line\",unreadable,,\"s\"\"3\"\",\nnew line/ txtDFT.txt\",,,,,,,",
+             "\r\ns05 M\xC3\xBCller,missing,,,,,,,,,no result file (found report.docx),,\r\n",
+             // no blanks at the ends of values
+             "\r\ns06 blanks,identical,blanks at line ends,s06 blanks/ txtDFT.txt,1 + 2COS(2πn/4) + 1SIN(2πn/8),10,5,20,",
+         }) {
+        EXPECT_NE(csv.find(row), std::string::npos) << row << "\nin\n" << csv;
+    }
+    EXPECT_NE(csv.find("\r\ns07\x7f,identical,"), std::string::npos) << "the report keeps the exact name";
 }
 
 TEST(ClassReport, FieldsAreQuotedAsRfc4180Asks)
