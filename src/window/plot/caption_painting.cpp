@@ -68,7 +68,7 @@ PlacedLegend legendRow(const std::vector<PlotScene::LegendEntry>& entries, const
     const double textHeight = metrics.ascent() + metrics.descent();
     double x = kLegendPadding;
     for (const PlotScene::LegendEntry& entry : entries) {
-        if (x > kLegendPadding) x += kEntryGap;
+        if (!legend.items.empty()) x += kEntryGap;
         const QRectF swatch(x, 1.0, kSwatchWidth, textHeight);
         x += kSwatchWidth + kSwatchGap;
         legend.items.push_back({entry.swatch, entry.text, swatch, QPointF(x, 1.0 + metrics.ascent())});
