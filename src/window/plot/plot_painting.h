@@ -4,12 +4,16 @@
 #include <QFont>
 #include <QLineF>
 #include <QPolygonF>
+#include <QRectF>
 #include <QSizeF>
+#include <QString>
+#include <optional>
 #include <vector>
 
 #include "window/plot/plot_mapping.h"
 #include "window/plot/plot_scene.h"
 
+class QPaintDevice;
 class QPainter;
 class QPixmap;
 
@@ -22,14 +26,19 @@ inline const QColor kAnalogueColour{0x1f, 0x5f, 0xc8};
 inline const QColor kMarkColour{0x80, 0x80, 0x80};
 inline const QColor kGuideColour{0xa0, 0xa0, 0xa0};
 inline const QColor kWindowFunctionColour{0x00, 0x9e, 0x49};
+inline const QColor kCaptionColour{0x40, 0x40, 0x40};
 
 // Where the plot is painted: the mapping of its twips, the inner area's size in logical pixels,
-// the font of the captions, and the device's ratio of device to logical pixels.
+// the font of the captions, the device's ratio of device to logical pixels, the colour behind the
+// captions, and the places of the plot's own elements (its axis lines and the axis caption), which
+// the captions keep clear of; all from the inner top left corner.
 struct Canvas {
     PlotMapping mapping;
     QSizeF inner;
     QFont font;
     double pixelRatio = 1.0;
+    QColor background = Qt::white;
+    std::vector<QRectF> elements;
 };
 
 // The analogue signal as painted: its polylines in pixels, or a layer painted from them
@@ -48,9 +57,10 @@ std::vector<QPolygonF> analoguePixels(const std::vector<PlotOverlays::Polyline>&
 // and strokes a curve that zigzags over the whole plot many times faster.
 void paintAnalogue(QPainter& painter, const std::vector<QPolygonF>& polylines, bool cosmetic = false);
 
-// Marks with their captions where they fit.
-void paintMarks(QPainter& painter, const std::vector<PlotScene::Mark>& marks, const Canvas& canvas);
-// A spectrum view's level lines with their captions, under everything else of the overlays.
+// Marks with their captions where they fit, out of the way of the legend's box when there is one.
+void paintMarks(QPainter& painter, const std::vector<PlotScene::Mark>& marks, const Canvas& canvas,
+                const std::optional<QRectF>& legend = std::nullopt);
+// A spectrum view's level lines, under everything else of the overlays.
 void paintGuides(QPainter& painter, const std::vector<PlotScene::Guide>& guides, const Canvas& canvas);
 // A window function's levels as drawn: a mark at each bar that has a level and reaches into the
 // plot, and the outline that joins them.
@@ -59,12 +69,42 @@ struct WindowFunctionShapes {
     std::vector<QPolygonF> outline;
 };
 WindowFunctionShapes windowFunctionShapes(const PlotScene::WindowFunctionLevels& levels, const PlotMapping& mapping);
-void paintWindowFunction(QPainter& painter, const PlotScene::WindowFunctionLevels& levels, const Canvas& canvas);
+void paintWindowFunction(QPainter& painter, const WindowFunctionShapes& shapes);
 
-// Everything of the scene but a view's bars, which take the drawn bars' place: level lines,
-// marks, the analogue signal, the highlighted bars (when asked for) and the window function's
-// levels.
-void paintOverlays(QPainter& painter, const PlotScene& scene, const Canvas& canvas, const AnaloguePaint& analogue,
-                   bool withHighlights);
+// The captions on top of the plot, as laid out for a paint (caption_painting.cpp): each level
+// line's caption that is shown and the legend. A box is what the caption's background fills.
+struct PlacedCaption {
+    QString text;
+    QRectF box;
+    QPointF baseline;  // where its text begins
+};
+struct PlacedLegend {
+    struct Item {
+        CaptionLayout::Swatch swatch;
+        QString text;
+        QRectF swatchBox;
+        QPointF baseline;
+    };
+    QRectF box;
+    std::vector<Item> items;
+};
+struct CaptionPlaces {
+    std::vector<PlacedCaption> levels;
+    std::optional<PlacedLegend> legend;
+};
+// The captions of the scene over these bars and the window function's shapes, measured in the
+// canvas's font on the device painted on: the one layout that the painting and its tests share.
+CaptionPlaces captionPlaces(const std::vector<PlotLine>& bars, const PlotScene& scene, const WindowFunctionShapes& shapes,
+                            const Canvas& canvas, const QPaintDevice* device);
+void paintCaptions(QPainter& painter, const CaptionPlaces& places, const Canvas& canvas);
+// Where the horizontal axis's caption stands when it is not the "0": right-aligned before the
+// vertical axis, in the "0"'s row, as wide as the text in the font.
+QRect axisCaptionRect(const QString& text, const QFont& font, const QRect& zero, const PlotMapping& mapping);
+
+// Everything of the scene over the bars shown (a view's or the drawn ones, painted before):
+// level lines, marks, the analogue signal, the highlighted bars (when asked for), the window
+// function's levels, and on top the captions and the legend.
+void paintOverlays(QPainter& painter, const std::vector<PlotLine>& bars, const PlotScene& scene, const Canvas& canvas,
+                   const AnaloguePaint& analogue, bool withHighlights);
 
 }  // namespace PlotPainting

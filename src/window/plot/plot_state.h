@@ -51,6 +51,8 @@ private:
     PlotLine barLine(int bar) const override;
     std::string readoutText(int bar) const override;
 
+    // What the images' line above the plot says of the plot shown.
+    PlotImage::Caption imageCaption() const;
     void showMarks();
     void showAnalogue();
     void showView();
