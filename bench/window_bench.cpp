@@ -1,11 +1,12 @@
 // The whole Frequency Domain command on the real window, offscreen: analysis, listing, plot and
 // result file, at N = 1001 with 1001 terms: repeated, at a new N each time, and with the cache
 // off (the plain functions), each on one thread and on all usable ones, alone and beside a busy
-// thread.
+// thread. Then a live step of fs and of N, from the key to the repainted plot and the written file.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <atomic>
 #include <cstdio>
@@ -171,6 +172,37 @@ void BM_FrequencyDomainCommandAndPaint(benchmark::State& state)
     Bench::recordPeakMemory(state);
 }
 
+// A live step with the listing showing the Frequency Domain command: the key in the box (Up and
+// Down in turn), the run it asks for when the event loop is back, and the repaint. The transforms
+// kept by their samples are forgotten before each step, as if the box had not been at that number
+// before; the samples are new each time, and so are the factors when N steps.
+void liveStep(benchmark::State& state, const char* boxName)
+{
+    Session* session = measurableSession(state);
+    if (session == nullptr) return;
+    Session& s = *session;
+    QLineEdit* box = s.box(boxName);
+    const QString before = box->text();
+    s.frequencyDomain();
+    bool up = box == s.box("txtSamplingFrequency");  // N stands at its top, 1001
+    for (auto _ : state) {
+        s.window.analysisCache().forgetKeptTransforms();
+        QKeyEvent key(QEvent::KeyPress, up ? Qt::Key_Up : Qt::Key_Down, Qt::NoModifier);
+        QCoreApplication::sendEvent(box, &key);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        s.window.repaint();
+        up = !up;
+    }
+    if ((box->text() != before) != (state.iterations() % 2 == 1)) {
+        s.messages << QStringLiteral("the box did not step back and forth");
+    }
+    box->setText(before);
+    finish(state, s);
+}
+
+void BM_LiveStepOfFs(benchmark::State& state) { liveStep(state, "txtSamplingFrequency"); }
+void BM_LiveStepOfN(benchmark::State& state) { liveStep(state, "txtNoOfSample"); }
+
 void threadArgs(benchmark::internal::Benchmark* b)
 {
     b->ArgName("threads")->Arg(1);
@@ -187,6 +219,8 @@ BENCHMARK(BM_FrequencyDomainCommandBusy)->Apply(threadArgs);
 BENCHMARK(BM_FirstFrequencyDomainCommandBusy)->Apply(threadArgs);
 BENCHMARK(BM_UncachedFrequencyDomainCommandBusy)->Apply(threadArgs);
 BENCHMARK(BM_FrequencyDomainCommandAndPaint)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LiveStepOfFs)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LiveStepOfN)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 namespace {
 
@@ -206,7 +240,19 @@ void printCommandSummary(const Bench::Seconds& seconds)
                 Bench::micros(analysis).c_str(), Bench::ratio(painted, analysis).c_str());
 }
 
+void printSteppingSummary(const Bench::Seconds& seconds)
+{
+    std::printf("\n| Live step, N = 1001, 1001 terms, %d threads | Key to repainted plot and written file (ms) | Target (ms) |\n",
+                Bench::usableThreads());
+    std::printf("|---|---:|---:|\n");
+    for (const auto& [name, benchmark] : {std::pair{"fs: new samples, factors kept", "BM_LiveStepOfFs"},
+                                          std::pair{"N: new samples and factors", "BM_LiveStepOfN"}}) {
+        std::printf("| %s | %.2f | 16 |\n", name, seconds(benchmark) * 1e3);
+    }
+}
+
 const bool registered = Bench::addSummaryPart({20, printCommandSummary});
+const bool steppingRegistered = Bench::addSummaryPart({25, printSteppingSummary});
 
 }  // namespace
 

@@ -239,6 +239,18 @@ void appendFixed(std::string& out, double value, int digits, const NumberSetting
     if (marked) out += negativeSuffix(settings.negativeForm);
 }
 
+std::string groupedDigits(std::string_view digits, const NumberSettings& settings)
+{
+    std::string out;
+    appendGrouped(out, digits, settings);
+    return out;
+}
+
+std::size_t groupSeparatorLength(std::string_view text, const NumberSettings& settings)
+{
+    return groupSeparatorAt(text, settings);
+}
+
 std::string formatFixed(double value, int digits, const NumberSettings& settings)
 {
     std::string out;

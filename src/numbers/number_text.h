@@ -58,4 +58,11 @@ Expected<std::int16_t, ParseError> roundInteger(double value);
 // Nearest whole number with halves to the even neighbour, as a double (no range limit).
 double roundHalfEven(double value);
 
+// The digits with the settings' group separators between their groups, as formatFixed groups a
+// whole part ("1234567" is "1,234,567" in English).
+std::string groupedDigits(std::string_view digits, const NumberSettings& settings);
+// Length of the group separator that text starts with as the readers take it (where the settings
+// group with a space, any of the spaces), or 0.
+std::size_t groupSeparatorLength(std::string_view text, const NumberSettings& settings);
+
 }  // namespace NumberText

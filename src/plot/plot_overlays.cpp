@@ -53,14 +53,18 @@ std::vector<Mark> aliasingMarks(const PlotDescription::Description& plot, double
 }
 
 std::vector<bool> shownCaptions(const std::vector<double>& markX, const std::vector<double>& captionWidths,
-                                double innerWidth, double offset, double gap)
+                                double innerWidth, double offset, double gap, const std::vector<Span>& blocked)
 {
     std::vector<bool> shown(markX.size(), false);
     double freeFrom = -std::numeric_limits<double>::infinity();
+    const auto isBlocked = [&](double left, double right) {
+        return std::any_of(blocked.begin(), blocked.end(),
+                           [&](const Span& span) { return left < span.to + gap && span.from - gap < right; });
+    };
     for (std::size_t i = 0; i < markX.size() && i < captionWidths.size(); ++i) {
         const double left = markX[i] + offset;
         const double right = left + captionWidths[i];
-        if (left < freeFrom || left < 0.0 || right > innerWidth) {
+        if (left < freeFrom || left < 0.0 || right > innerWidth || isBlocked(left, right)) {
             continue;
         }
         shown[i] = true;

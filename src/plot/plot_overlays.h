@@ -20,11 +20,16 @@ struct Mark {
 // twips, every m-th only (k = m·N/2, 2m·N/2, ...), for the first m that keeps them that far apart.
 std::vector<Mark> aliasingMarks(const PlotDescription::Description& plot, double minimumGap = 0.0);
 
+// A stretch of the captions' row that something else holds (the legend), from `from` to `to`.
+struct Span {
+    double from, to;
+};
+
 // Which marks get a caption: left to right, a caption that starts offset right of its mark and is
-// as wide as given is shown when it keeps at least gap from the last one shown and ends within
-// innerWidth. Any unit, the same for all.
+// as wide as given is shown when it keeps at least gap from the last one shown and from every
+// blocked span, and ends within innerWidth. Any unit, the same for all.
 std::vector<bool> shownCaptions(const std::vector<double>& markX, const std::vector<double>& captionWidths,
-                                double innerWidth, double offset, double gap);
+                                double innerWidth, double offset, double gap, const std::vector<Span>& blocked = {});
 
 struct Point {
     double x, y;

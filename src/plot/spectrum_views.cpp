@@ -122,7 +122,7 @@ std::vector<Guide> guidesOf(View view, double half, double reference, int noOfSa
         // Levels at and below this line are what the sums' rounding leaves.
         const double rounding = 20.0 * std::log10(Spectrum::roundingFraction(noOfSample));
         if (rounding > Spectrum::kFloorDecibels) {
-            guides.push_back({half - heightOf(rounding), "rounding"});
+            guides.push_back({half - heightOf(rounding), "rounding", true});
         }
     } else if (view == View::phase) {
         for (const int degrees : {180, 90, -90, -180}) {
@@ -133,6 +133,16 @@ std::vector<Guide> guidesOf(View view, double half, double reference, int noOfSa
 }
 
 }  // namespace
+
+const char* nameOf(View view)
+{
+    switch (view) {
+    case View::magnitude: return "Magnitude";
+    case View::decibels: return "Magnitude in dB";
+    case View::phase: return "Phase";
+    }
+    return "";
+}
 
 double referenceHeight(const PlotDescription::Description& plot, double peak)
 {

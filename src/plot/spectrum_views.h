@@ -16,10 +16,15 @@ namespace SpectrumViews {
 
 enum class View { magnitude, decibels, phase };
 
+// The view's name as its menu entry has it: "Magnitude", "Magnitude in dB", "Phase".
+const char* nameOf(View view);
+
 // A grey level line across the plot with its caption ("-20 dB", "90°", "rounding").
 struct Guide {
     double y;
     std::string caption;
+    // The rounding line's caption is laid out before the levels' (caption_layout.h).
+    bool captionFirst = false;
 };
 
 struct Scene {

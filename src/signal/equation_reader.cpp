@@ -1,6 +1,7 @@
 #include "signal/equation_reader.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "core/quoted_input.h"
@@ -95,33 +96,59 @@ std::string numberProblem(const char* what, ParseError error)
     return std::string("the ") + what + (error == ParseError::outOfRange ? " is too large or too small" : " is not a number");
 }
 
+// A term's magnitude and period texts, blanks around them left out, where the term has the shape of
+// one; else the reason it has not.
+struct TermParts {
+    std::string_view magnitude;
+    std::optional<std::string_view> period;  // COS and SIN terms
+    double functionCode = kDc;
+};
+
+Expected<TermParts, std::string> termParts(std::string_view text)
+{
+    using PartsResult = Expected<TermParts, std::string>;
+    if (text.empty()) {
+        return PartsResult::failure("the term is empty");
+    }
+    TermParts parts{text, std::nullopt, kDc};
+    const std::size_t function = findFunction(text, parts.functionCode);
+    if (function != std::string_view::npos) {
+        parts.magnitude = TextLines::trimmed(text.substr(0, function));
+        std::string_view rest = TextLines::trimmed(text.substr(function + 4));
+        if (rest.substr(0, kArgument.size()) != kArgument || rest.size() < kArgument.size() + 1 || rest.back() != ')') {
+            return PartsResult::failure("a COS or SIN term reads magnitudeCOS(2πn/period) or magnitudeSIN(2πn/period)");
+        }
+        parts.period = TextLines::trimmed(rest.substr(kArgument.size(), rest.size() - kArgument.size() - 1));
+    }
+    return parts;
+}
+
+// A piece's term text: without the "-" that joins it to the term before.
+std::string_view termText(const Piece& piece)
+{
+    return piece.negated ? TextLines::trimmed(piece.text.substr(1)) : piece.text;
+}
+
 // One term, or the reason it does not read.
 Expected<Terms::Term, std::string> readTerm(std::string_view text, const NumberText::NumberSettings& settings)
 {
     using TermResult = Expected<Terms::Term, std::string>;
-    if (text.empty()) {
-        return TermResult::failure("the term is empty");
+    const auto parts = termParts(text);
+    if (!parts) {
+        return TermResult::failure(parts.error());
     }
-    Terms::Term term{0.0, kDc, 0.0};
-    std::string_view magnitudeText = text;
-    const std::size_t function = findFunction(text, term.functionCode);
-    if (function != std::string_view::npos) {
-        magnitudeText = TextLines::trimmed(text.substr(0, function));
-        std::string_view rest = TextLines::trimmed(text.substr(function + 4));
-        if (rest.substr(0, kArgument.size()) != kArgument || rest.size() < kArgument.size() + 1 || rest.back() != ')') {
-            return TermResult::failure("a COS or SIN term reads magnitudeCOS(2πn/period) or magnitudeSIN(2πn/period)");
-        }
-        const std::string_view periodText = rest.substr(kArgument.size(), rest.size() - kArgument.size() - 1);
-        const auto period = NumberText::parseDouble(periodText, settings);
+    Terms::Term term{0.0, parts->functionCode, 0.0};
+    if (parts->period) {
+        const auto period = NumberText::parseDouble(*parts->period, settings);
         if (!period) {
             return TermResult::failure(numberProblem("period", period.error()));
         }
         term.period = *period;
     }
-    if (magnitudeText.empty()) {
+    if (parts->magnitude.empty()) {
         return TermResult::failure("the magnitude is missing");
     }
-    const auto magnitude = NumberText::parseDouble(magnitudeText, settings);
+    const auto magnitude = NumberText::parseDouble(parts->magnitude, settings);
     if (!magnitude) {
         return TermResult::failure(numberProblem("magnitude", magnitude.error()));
     }
@@ -144,7 +171,7 @@ Result readEquation(std::string_view text, const NumberText::NumberSettings& set
         if (number > kCapacity) {
             return Result::failure({number, shown, "a signal holds at most 1001 terms"});
         }
-        auto term = readTerm(pieces[i].negated ? TextLines::trimmed(pieces[i].text.substr(1)) : pieces[i].text, settings);
+        auto term = readTerm(termText(pieces[i]), settings);
         if (!term) {
             return Result::failure({number, shown, term.error()});
         }
@@ -152,6 +179,23 @@ Result readEquation(std::string_view text, const NumberText::NumberSettings& set
         terms.push_back(term.value());
     }
     return terms;
+}
+
+std::vector<NumberPlace> numberPlaces(std::string_view text, const NumberText::NumberSettings& settings)
+{
+    std::vector<NumberPlace> places;
+    const auto place = [&](std::string_view part) {
+        if (part.empty()) return;
+        const auto begin = static_cast<std::size_t>(part.data() - text.data());
+        places.push_back({begin, begin + part.size()});
+    };
+    for (const Piece& piece : termTexts(text, settings)) {
+        const auto parts = termParts(termText(piece));
+        if (!parts) continue;
+        place(parts->magnitude);
+        if (parts->period) place(*parts->period);
+    }
+    return places;
 }
 
 std::string describe(const ReadError& error)

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/expected.h"
 #include "numbers/number_text.h"
@@ -22,6 +23,16 @@ struct ReadError {
 
 // Refuses more than 1001 terms (term = 1002).
 Expected<Terms::TermList, ReadError> readEquation(std::string_view text, const NumberText::NumberSettings& settings);
+
+// Where a term's magnitude or period stands in an equation text: bytes begin to end.
+struct NumberPlace {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+};
+
+// The places of the terms' magnitudes and periods in the order they stand, blanks around them left
+// out, as readEquation parts the text; a term without the shape of one ("2COS(4)") gives none.
+std::vector<NumberPlace> numberPlaces(std::string_view text, const NumberText::NumberSettings& settings);
 
 // "Term 3 ("2COS(2πn/x)"): the period is not a number." and the like.
 std::string describe(const ReadError& error);

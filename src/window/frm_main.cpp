@@ -63,6 +63,7 @@ frmMain::frmMain(NumberText::NumberSettings settings, QString resultDirectory, Q
     setUpEquationMenu();
     setUpSignalFiles();
     setUpHelp(this, c_, *plotState_);
+    setUpNumberStepping();
 
     placeRestored();
     load();

@@ -89,6 +89,8 @@ private:
     void changeSignal(const QString& what, const std::function<void()>& change);
     SignalSnapshot signalSnapshot() const;
     void restoreSignal(const SignalSnapshot& snapshot);
+    // Live stepping of the boxes' numbers, the listed command run again (number_stepping.cpp).
+    void setUpNumberStepping();
 
     // What the listing shows, kept for the value export: it outlives ClearEquation, as the listing does.
     struct ShownValues {

@@ -31,6 +31,19 @@ protected:
         ASSERT_TRUE(plotState()->description().has_value());
     }
 
+    // A cosine of this magnitude and period added to the equation, N and fs typed, and a command.
+    void cosineThen(const char* magnitude, const char* period, const char* noOfSample, const char* samplingFrequency,
+                    const char* command)
+    {
+        type(QStringLiteral("txtMagnitude"), QLatin1String(magnitude));
+        type(QStringLiteral("txtPeriod"), QLatin1String(period));
+        click(QStringLiteral("optFunction0"));
+        click(QStringLiteral("cmdAdd"));
+        type(QStringLiteral("txtNoOfSample"), QLatin1String(noOfSample));
+        type(QStringLiteral("txtSamplingFrequency"), QLatin1String(samplingFrequency));
+        click(QLatin1String(command));
+    }
+
     // Where bar index stands on the plot, in the plot's pixels, `above` twips above the axis.
     QPoint barPoint(int index, double above = 100) const
     {
@@ -65,6 +78,15 @@ protected:
         QTest::keyClick(plot(), Qt::Key_Home);
         for (int i = 0; i < bar; ++i) QTest::keyClick(plot(), Qt::Key_Right);
         return plot()->accessibleDescription();
+    }
+
+    // The captions as the plot's paint lays them out.
+    PlotPainting::CaptionPlaces captionPlaces() const
+    {
+        const PlotPainting::Canvas canvas = plot()->canvas();
+        const PlotPainting::WindowFunctionShapes shapes =
+            PlotPainting::windowFunctionShapes(plot()->scene().view.windowFunction, canvas.mapping);
+        return PlotPainting::captionPlaces(plot()->shownLines(), plot()->scene(), shapes, canvas, plot());
     }
 
     // The window function's marks as the plot paints them.

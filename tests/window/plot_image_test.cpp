@@ -5,13 +5,16 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTest>
 #include <csignal>
 #include <cstring>
 #include <sys/resource.h>
 
+#include "plot/plot_geometry.h"
 #include "support/plot_window_fixture.h"
+#include "window/plot/plot_image.h"
 
 namespace {
 
@@ -69,9 +72,11 @@ TEST_F(PlotImageTest, SavedPngIsTwiceThePlotWithTheBarsDark)
     EXPECT_TRUE(messages_.empty());
     const QImage image(path + QStringLiteral(".png"));
     ASSERT_FALSE(image.isNull());
-    EXPECT_EQ(image.size(), plot()->size() * 2);
-    EXPECT_EQ(image.pixelColor(image.width() / 2, 20), QColor(Qt::white));
-    const QPoint inner = plot()->contentsRect().topLeft();
+    // The plot below its caption line.
+    const int line = PlotImage::captionHeight(*plot());
+    EXPECT_EQ(image.size(), (plot()->size() + QSize(0, line)) * 2);
+    EXPECT_EQ(image.pixelColor(image.width() / 2, 2 * line + 20), QColor(Qt::white));
+    const QPoint inner = plot()->contentsRect().topLeft() + QPoint(0, line);
     for (int bar : {6, 594, 606}) {
         const auto& layout = plotState()->description()->layout;
         const QPointF at = QPointF(inner) + plot()->mapping().point(layout.barX(bar), layout.half() - 200);
@@ -83,6 +88,65 @@ TEST_F(PlotImageTest, SavedPngIsTwiceThePlotWithTheBarsDark)
     plot()->setFocus();
     QTest::keyClick(plot(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->image().size(), image.size());
+}
+
+// The picture says what it shows in a line above the plot, which is painted below it as it was
+// before the line; the plot on the screen has no such line.
+TEST_F(PlotImageTest, ALineAboveThePlotSaysWhatThePictureShows)
+{
+    struct Case {
+        const char* sample;
+        const char* command;
+        const char* view;
+        const char* windowFunction;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"mnuSample2", "cmdFrequencyDomain", "mnuPlotDecibels", "mnuPlotWindowHann",
+         "1 + 2COS(2\u03c0n/4) + 1SIN(2\u03c0n/8)   N = 10   fs = 5 Hz   Magnitude in dB   Hann"},
+        {"mnuSample2", "cmdFrequencyDomain", "mnuPlotMagnitude", "mnuPlotWindowNone",
+         "1 + 2COS(2\u03c0n/4) + 1SIN(2\u03c0n/8)   N = 10   fs = 5 Hz   Magnitude"},
+        {"mnuSample2", "cmdTimeDomain", "mnuPlotPhase", "mnuPlotWindowBlackman",
+         "1 + 2COS(2\u03c0n/4) + 1SIN(2\u03c0n/8)   N = 10   fs = 5 Hz   Time Domain"},
+    };
+    const int line = PlotImage::captionHeight(*plot());
+    for (const Case& c : cases) {
+        sampleThen(c.sample, c.command);
+        if (std::strcmp(c.command, "cmdFrequencyDomain") == 0) {
+            entry(c.view)->trigger();
+            entry(c.windowFunction)->trigger();
+        }
+        entry("mnuPlotCopyImage")->trigger();
+        const QImage picture = QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(picture.size(), (plot()->size() + QSize(0, line)) * 2) << c.line;
+        EXPECT_EQ(picture.copy(0, 2 * line, picture.width(), picture.height() - 2 * line),
+                  PlotImage::plotRaster(*plot()).convertToFormat(QImage::Format_RGB32))
+            << c.line << ": the plot below the line as it was pictured without one";
+        const QImage row = picture.copy(0, 0, picture.width(), 2 * line);
+        EXPECT_GT(row.width() * row.height() - pixelsOf(row, Qt::white), 0) << c.line << ": the line is written";
+
+        const QString svgPath = saveImage(QStringLiteral("plot.svg"));
+        QFile svg(svgPath);
+        ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(svg.readAll());
+        // The texts in the order written; a text is split where a character comes from another font.
+        QString written;
+        for (const QRegularExpressionMatch& run : QRegularExpression(QStringLiteral(">([^<]*)</text>")).globalMatch(text)) {
+            written += run.captured(1);
+        }
+        EXPECT_TRUE(written.startsWith(QString::fromUtf8(c.line))) << written.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("viewBox=\"0 0 %1 %2\"").arg(plot()->width()).arg(plot()->height() + line)));
+    }
+    EXPECT_TRUE(messages_.empty());
+
+    // On the screen the plot stays as it was: nothing is written above its bars (a time plot
+    // shows nothing above the vertical axis's top).
+    const QImage screen = plot()->grab().toImage();
+    EXPECT_EQ(screen.size(), plot()->size());
+    const PlotPainting::Canvas canvas = plot()->canvas();
+    const QRect top(plot()->contentsRect().topLeft(),
+                    QSize(plot()->contentsRect().width(), static_cast<int>(canvas.mapping.y(PlotGeometry::kAxisTop))));
+    EXPECT_EQ(pixelsOf(screen.copy(top), canvas.background), top.width() * top.height());
 }
 
 TEST_F(PlotImageTest, SvgAndPdf)

@@ -12,15 +12,7 @@ class PlotOverlaysTest : public PlotWindowTest {
 protected:
     // 2COS(2πn/4) over 1001 samples at fs = 30, its bars about a pixel apart, and a command: some
     // eight hundred bars in view.
-    void wideCosineThen(const char* command)
-    {
-        type(QStringLiteral("txtMagnitude"), QStringLiteral("2"));
-        type(QStringLiteral("txtPeriod"), QStringLiteral("4"));
-        click(QStringLiteral("cmdAdd"));
-        type(QStringLiteral("txtNoOfSample"), QStringLiteral("1001"));
-        type(QStringLiteral("txtSamplingFrequency"), QStringLiteral("30"));
-        click(QLatin1String(command));
-    }
+    void wideCosineThen(const char* command) { cosineThen("2", "4", "1001", "30", command); }
 };
 
 TEST_F(PlotOverlaysTest, OverlaysLeaveTheRetainedLinesAloneAndClearResponseRemovesThem)

@@ -1,8 +1,7 @@
 // The plot's scales on the real window: "Show Scales" off at start and kept for the session, marks
 // at 1, 2 or 5 times a power of ten at least 60 pixels apart where the bars of those values stand,
 // captions in the regional settings and the units of the view, placed inside the plot and clear of
-// each other and of what the plot writes already.
-#include <QFontMetricsF>
+// each other, of the range, the legend and the level captions, and of the plot's own elements.
 #include <QMenu>
 #include <cmath>
 
@@ -19,16 +18,7 @@ protected:
         QStringList texts;
         for (const PlotScene::Tick& tick : ticks) texts << tick.caption;
         return texts;
-    }
-    PlotPainting::CaptionPlaces places() const
-    {
-        const PlotPainting::Canvas canvas = plot()->canvas();
-        QFont small = canvas.font;
-        small.setPointSizeF(canvas.font.pointSizeF() * 0.75);
-        return PlotPainting::captionPlaces(plot()->scene(), canvas, QFontMetricsF(small, plot()),
-                                           QFontMetricsF(canvas.font, plot()));
-    }
-};
+    }};
 
 TEST_F(PlotScalesTest, ShowScalesIsOffAtStartAndKeptForTheSession)
 {
@@ -105,7 +95,7 @@ TEST_F(PlotScalesTest, StepsOf125TimesAPowerOfTenAtTheBarsOfTheirValuesInTheRegi
 }
 
 // The vertical scale in the units of the view, and every caption placed inside the plot, apart from
-// the others and from the axis' "0", the level lines' captions and the range.
+// the others (the range, the legend, the level lines' captions) and from the plot's elements.
 TEST_F(PlotScalesTest, TheVerticalScaleIsInTheUnitsOfTheViewAndNoCaptionMeetsAnother)
 {
     struct Case {
@@ -114,6 +104,7 @@ TEST_F(PlotScalesTest, TheVerticalScaleIsInTheUnitsOfTheViewAndNoCaptionMeetsAno
     };
     entry("actShowScales")->setChecked(true);
     entry("mnuPlotMarks")->setChecked(true);
+    entry("mnuPlotWindowHann")->trigger();
     sampleThen("mnuSample2", "cmdFrequencyDomain");
     QTest::mousePress(plot(), Qt::LeftButton, {}, barPoint(6));
     QTest::mouseRelease(plot(), Qt::LeftButton, {}, barPoint(25));
@@ -127,25 +118,26 @@ TEST_F(PlotScalesTest, TheVerticalScaleIsInTheUnitsOfTheViewAndNoCaptionMeetsAno
             EXPECT_TRUE(unit.isEmpty() ? tick.caption.back().isDigit() : tick.caption.endsWith(unit))
                 << c.view << ": " << tick.caption.toStdString();
         }
-        const PlotPainting::CaptionPlaces placed = places();
+        const PlotPainting::CaptionPlaces placed = captionPlaces();
         ASSERT_TRUE(placed.range.has_value());
+        EXPECT_FALSE(placed.scales.empty()) << c.view;
         std::vector<QRectF> boxes{placed.range->box};
-        for (const PlotPainting::PlacedCaption& caption : placed.scales) boxes.push_back(caption.box);
-        EXPECT_GT(boxes.size(), 3u) << c.view;
-        const QRectF inner(QPointF(0, 0), plot()->canvas().inner);
-        const PlotMapping map = plot()->mapping();
-        const QRectF zero(map.screenX(480), map.y(3120), map.screenX(255), map.y(375));
+        if (placed.legend) boxes.push_back(placed.legend->box);
+        for (const auto* list : {&placed.levels, &placed.scales}) {
+            for (const PlotPainting::PlacedCaption& caption : *list) boxes.push_back(caption.box);
+        }
+        const PlotPainting::Canvas canvas = plot()->canvas();
+        const QRectF inner(QPointF(0, 0), canvas.inner);
         for (std::size_t i = 0; i < boxes.size(); ++i) {
             EXPECT_TRUE(inner.contains(boxes[i])) << c.view << " " << i;
-            EXPECT_FALSE(boxes[i].intersects(zero)) << c.view << " " << i;
             for (std::size_t j = i + 1; j < boxes.size(); ++j) {
                 EXPECT_FALSE(boxes[i].intersects(boxes[j])) << c.view << " " << i << " " << j;
             }
-            for (const PlotScene::Guide& guide : scene.view.guides) {
-                const double y = map.y(guide.y);
-                EXPECT_FALSE(boxes[i].left() < map.screenX(PlotGeometry::kAxisX) && boxes[i].top() < y + 4 &&
-                             boxes[i].bottom() > y - 4)
-                    << c.view << ": a caption on the level line of " << guide.caption.toStdString();
+        }
+        // Nor on the plot's own elements: the axis lines and the axis' caption.
+        for (const PlotPainting::PlacedCaption& caption : placed.scales) {
+            for (const QRectF& element : canvas.elements) {
+                EXPECT_FALSE(caption.box.intersects(element)) << c.view << ": " << caption.text.toStdString();
             }
         }
     }

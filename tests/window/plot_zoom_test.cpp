@@ -3,7 +3,6 @@
 // follows the zoom (bars, readout, keyboard cursor, marks, window outline, analogue signal, the
 // range's caption and the image export). At the whole plot nothing is painted otherwise than
 // without a zoom.
-#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QToolTip>
 #include <cmath>
@@ -307,14 +306,14 @@ TEST_F(PlotZoomTest, BackAtTheWholePlotEveryPixelIsAsBefore)
     plot()->setFocus();
     QTest::mouseMove(plot(), barPoint(12));
     const QImage before = plot()->grab().toImage();
-    const QImage image = PlotImage::rasterImage(*plot());
+    const QImage image = PlotImage::plotRaster(*plot());
     const std::vector<PlotLine> lines = plotLines();
     for (int i = 0; i < 6; ++i) QTest::keyClick(plot(), Qt::Key_Plus);
     ASSERT_NE(plot()->grab().toImage(), before);
     QTest::keyClick(plot(), Qt::Key_0);
     QTest::mouseMove(plot(), barPoint(12));
     EXPECT_EQ(plot()->grab().toImage(), before);
-    EXPECT_EQ(PlotImage::rasterImage(*plot()), image);
+    EXPECT_EQ(PlotImage::plotRaster(*plot()), image);
     wheelNotches(barPoint(12), 3);
     wheelNotches(barPoint(12), -3);
     EXPECT_EQ(plot()->grab().toImage(), before);
@@ -333,8 +332,11 @@ TEST_F(PlotZoomTest, TheImageExportTakesThePlotAsShown)
     drag(Qt::LeftButton, at(barPixelX(100)), at(barPixelX(140)));
     ASSERT_TRUE(zoomed());
     const QString path = saveImage(QStringLiteral("zoomed.png"));
-    const QImage saved(path);
-    ASSERT_FALSE(saved.isNull());
+    const QImage picture(path);
+    ASSERT_FALSE(picture.isNull());
+    // The plot below the picture's caption line.
+    const int line = 2 * PlotImage::captionHeight(*plot());
+    const QImage saved = picture.copy(0, line, picture.width(), picture.height() - line);
     const QImage shown = plot()->grab().toImage();
     // Bars in view are dark in both, at the same places.
     for (const int bar : {102, 110, 120, 138}) {
@@ -351,9 +353,9 @@ TEST_F(PlotZoomTest, TheImageExportTakesThePlotAsShown)
     EXPECT_LT(qGray(saved.pixel(2 * axisX, 2 * barPoint(0, 1000).y())), 80);
 }
 
-// The range's caption reads in the regional settings, in the top right corner, below the marks'
-// captions where one would come near.
-TEST_F(PlotZoomTest, TheRangeIsWrittenInTheRegionalSettingsClearOfTheMarksCaptions)
+// The range's caption reads in the regional settings, in the top right corner; a window's legend
+// then stands in the top left, and no mark's caption reaches into the range's.
+TEST_F(PlotZoomTest, TheRangeIsWrittenInTheRegionalSettingsInTheTopRightCorner)
 {
     struct Case {
         NumberText::NumberSettings settings;
@@ -365,22 +367,33 @@ TEST_F(PlotZoomTest, TheRangeIsWrittenInTheRegionalSettingsClearOfTheMarksCaptio
         drag(Qt::LeftButton, at(barPixelX(146)), at(barPixelX(254)));
         EXPECT_EQ(plot()->scene().range, QString::fromUtf8(c.range));
     }
-    // fs/2 (bar 300) near the right end of the view: its caption would meet the range's.
+    // fs/2 (bar 300) just left of the range's caption: its own caption, right of the mark, would
+    // run into the range's, and is left out.
     entry("mnuPlotMarks")->setChecked(true);
+    entry("mnuPlotWindowHann")->trigger();
     QTest::keyClick(plot(), Qt::Key_0);
-    drag(Qt::LeftButton, at(barPixelX(240)), at(barPixelX(305)));
-    const PlotPainting::Canvas canvas = plot()->canvas();
-    QFont small = canvas.font;
-    small.setPointSizeF(canvas.font.pointSizeF() * 0.75);
-    const QFontMetricsF scale(small, plot());
-    const QFontMetricsF large(canvas.font, plot());
-    const auto places = PlotPainting::captionPlaces(plot()->scene(), canvas, scale, large);
+    drag(Qt::LeftButton, at(barPixelX(200)), at(barPixelX(320)));
+    PlotPainting::CaptionPlaces places = captionPlaces();
     ASSERT_TRUE(places.range.has_value());
-    const double markX = canvas.mapping.x(plotState()->description()->layout.barX(300));
-    const QRectF markCaption(markX + 3.0, 2.0, scale.horizontalAdvance(QStringLiteral("fs/2")), scale.height());
-    EXPECT_FALSE(places.range->box.intersects(markCaption));
-    EXPECT_GT(places.range->box.top(), markCaption.bottom());
-    EXPECT_LE(places.range->box.right(), canvas.inner.width());
+    const QRectF range = places.range->box;
+    const auto markX = [&] { return plot()->canvas().mapping.x(plotState()->description()->layout.barX(300)); };
+    const QPoint from = at(barPixelX(260));
+    drag(Qt::MiddleButton, from, from + QPoint(static_cast<int>(std::lround(range.left() - 10.0 - markX())), 0));
+    ASSERT_NEAR(markX(), range.left() - 10.0, 1.5);
+    places = captionPlaces();
+    ASSERT_TRUE(places.range.has_value() && places.legend.has_value());
+    EXPECT_NEAR(places.range->box.right(), plot()->canvas().inner.width() - 4.0, 1e-9) << "top right";
+    EXPECT_LT(places.range->box.top(), 10.0);
+    EXPECT_LT(places.legend->box.right(), places.range->box.left()) << "the legend stands top left";
+    const QImage shown = plot()->grab().toImage();
+    const QPoint inner = plot()->contentsRect().topLeft();
+    int dark = 0;
+    for (int y = 2; y < 14; ++y) {
+        for (int x = static_cast<int>(markX()) + 2; x < static_cast<int>(places.range->box.left()); ++x) {
+            dark += qGray(shown.pixel(inner + QPoint(x, y))) < 160;
+        }
+    }
+    EXPECT_EQ(dark, 0) << "no caption beside the mark";
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 #include "window/plot/plot_image.h"
 
 #include <QBuffer>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSvgGenerator>
 #include <cmath>
+#include <functional>
 
 #include "window/plot/line_element.h"
 #include "window/plot/plot_painting.h"
@@ -17,6 +19,7 @@ namespace PlotImage {
 namespace {
 
 constexpr int kRasterScale = 2;
+constexpr double kCaptionPadding = 4.0;  // pixels around the caption's text
 
 // The sunken two-pixel frame, as filled strips: top and left dark, bottom and right light.
 void paintFrame(QPainter& painter, const QRect& outer, const QPalette& palette)
@@ -50,9 +53,11 @@ void paintPlot(QPainter& painter, const PlotSurface& surface)
     painter.save();
     painter.setClipRect(inside);
     painter.translate(inside.topLeft());
-    const PlotPainting::Canvas canvas = surface.canvas();
+    PlotPainting::Canvas canvas = surface.canvas();
+    canvas.background = Qt::white;
     PlotPainting::paintBars(painter, surface.shownLines(), canvas);
-    PlotPainting::paintOverlays(painter, surface.scene(), canvas, {surface.analoguePixels()}, false);
+    PlotPainting::paintOverlays(painter, surface.shownLines(), surface.scene(), canvas, {surface.analoguePixels()},
+                                false);
     // The axes stand where they are, zoomed or not.
     paintAxis(painter, *surface.lineXAxis(), canvas.mapping.unzoomed());
     paintAxis(painter, *surface.lineYAxis(), canvas.mapping.unzoomed());
@@ -63,32 +68,86 @@ void paintPlot(QPainter& painter, const PlotSurface& surface)
     painter.restore();
 }
 
-QByteArray png(const PlotSurface& surface)
+// The line that says what the plot shows, across the top of the picture.
+void paintCaption(QPainter& painter, const PlotSurface& surface, const Caption& caption)
+{
+    const QFontMetricsF metrics(surface.font(), painter.device());
+    const double room = surface.width() - 2.0 * kCaptionPadding;
+    const std::string line =
+        ImageCaption::line(caption.subject, caption.settings, room, [&](std::string_view text) {
+            return metrics.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        });
+    const QRect row(0, 0, surface.width(), captionHeight(surface));
+    painter.save();
+    painter.fillRect(row, Qt::white);
+    painter.setClipRect(row);
+    painter.setFont(surface.font());
+    painter.setPen(surface.palette().color(QPalette::WindowText));
+    painter.drawText(QPointF(kCaptionPadding, kCaptionPadding + metrics.ascent()), QString::fromStdString(line));
+    painter.restore();
+}
+
+// The caption's line, then the plot below it as it is painted alone.
+void paintPicture(QPainter& painter, const PlotSurface& surface, const Caption& caption)
+{
+    paintCaption(painter, surface, caption);
+    painter.translate(0, captionHeight(surface));
+    paintPlot(painter, surface);
+}
+
+QSize pictureSize(const PlotSurface& surface)
+{
+    return surface.size() + QSize(0, captionHeight(surface));
+}
+
+// A picture of the given size in the plot's pixels, at twice that on a white background.
+QImage raster(const PlotSurface& surface, const QSize& size, const std::function<void(QPainter&)>& paint)
+{
+    QImage image(size * kRasterScale, QImage::Format_ARGB32_Premultiplied);
+    // Painted at the screen's resolution, so that text in points comes out as on the screen; marked
+    // afterwards at twice that, so that it prints at the plot's size.
+    const auto dotsPerMeter = [](double dpi) { return static_cast<int>(std::lround(dpi / 0.0254)); };
+    image.setDotsPerMeterX(dotsPerMeter(surface.logicalDpiX()));
+    image.setDotsPerMeterY(dotsPerMeter(surface.logicalDpiY()));
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.scale(kRasterScale, kRasterScale);
+    paint(painter);
+    painter.end();
+    image.setDotsPerMeterX(dotsPerMeter(surface.logicalDpiX() * kRasterScale));
+    image.setDotsPerMeterY(dotsPerMeter(surface.logicalDpiY() * kRasterScale));
+    return image;
+}
+
+QByteArray png(const PlotSurface& surface, const Caption& caption)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    rasterImage(surface).save(&buffer, "PNG");
+    rasterImage(surface, caption).save(&buffer, "PNG");
     return bytes;
 }
 
-QByteArray svg(const PlotSurface& surface)
+QByteArray svg(const PlotSurface& surface, const Caption& caption)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     QSvgGenerator generator;
     generator.setOutputDevice(&buffer);
-    generator.setSize(surface.size());
-    generator.setViewBox(QRect(QPoint(), surface.size()));
+    const QSize size = pictureSize(surface);
+    generator.setSize(size);
+    generator.setViewBox(QRect(QPoint(), size));
     generator.setResolution(surface.logicalDpiX());
     generator.setTitle(QStringLiteral("Karvex Fourier Analysis plot"));
     QPainter painter(&generator);
-    paintPlot(painter, surface);
+    paintPicture(painter, surface, caption);
     painter.end();
     return bytes;
 }
 
-QByteArray pdf(const PlotSurface& surface)
+QByteArray pdf(const PlotSurface& surface, const Caption& caption)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -96,12 +155,12 @@ QByteArray pdf(const PlotSurface& surface)
     QPdfWriter writer(&buffer);
     const int dpi = surface.logicalDpiX();
     writer.setResolution(dpi);
-    const QSizeF points = QSizeF(surface.size()) * (72.0 / dpi);
+    const QSizeF points = QSizeF(pictureSize(surface)) * (72.0 / dpi);
     writer.setPageSize(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     writer.setCreator(QStringLiteral("Karvex Fourier Analysis"));
     QPainter painter(&writer);
-    paintPlot(painter, surface);
+    paintPicture(painter, surface, caption);
     painter.end();
     return bytes;
 }
@@ -125,34 +184,31 @@ Format formatOf(const QString& path)
     return Format::png;
 }
 
-QImage rasterImage(const PlotSurface& surface)
+int captionHeight(const PlotSurface& surface)
 {
-    QImage image(surface.size() * kRasterScale, QImage::Format_ARGB32_Premultiplied);
-    // Painted at the screen's resolution, so that text in points comes out as on the screen; marked
-    // afterwards at twice that, so that it prints at the plot's size.
-    const auto dotsPerMeter = [](double dpi) { return static_cast<int>(std::lround(dpi / 0.0254)); };
-    image.setDotsPerMeterX(dotsPerMeter(surface.logicalDpiX()));
-    image.setDotsPerMeterY(dotsPerMeter(surface.logicalDpiY()));
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.scale(kRasterScale, kRasterScale);
-    paintPlot(painter, surface);
-    painter.end();
-    image.setDotsPerMeterX(dotsPerMeter(surface.logicalDpiX() * kRasterScale));
-    image.setDotsPerMeterY(dotsPerMeter(surface.logicalDpiY() * kRasterScale));
-    return image;
+    const QFontMetricsF metrics(surface.font(), &surface);
+    return static_cast<int>(std::ceil(metrics.ascent() + metrics.descent() + 2.0 * kCaptionPadding));
 }
 
-QByteArray encode(Format format, const PlotSurface& surface)
+QImage plotRaster(const PlotSurface& surface)
+{
+    return raster(surface, surface.size(), [&](QPainter& painter) { paintPlot(painter, surface); });
+}
+
+QImage rasterImage(const PlotSurface& surface, const Caption& caption)
+{
+    return raster(surface, pictureSize(surface),
+                  [&](QPainter& painter) { paintPicture(painter, surface, caption); });
+}
+
+QByteArray encode(Format format, const PlotSurface& surface, const Caption& caption)
 {
     switch (format) {
-    case Format::svg: return svg(surface);
-    case Format::pdf: return pdf(surface);
+    case Format::svg: return svg(surface, caption);
+    case Format::pdf: return pdf(surface, caption);
     case Format::png: break;
     }
-    return png(surface);
+    return png(surface, caption);
 }
 
 }  // namespace PlotImage

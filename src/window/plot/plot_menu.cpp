@@ -28,11 +28,13 @@ QAction* addPlotMenuChoice(QMenu* menu, const QString& text, const char* objectN
     return entry;
 }
 
-PlotMenu::PlotMenu(PlotSurface* surface, Hooks hooks, std::function<QPoint()> menuPlace, QObject* parent)
+PlotMenu::PlotMenu(PlotSurface* surface, Hooks hooks, std::function<QPoint()> menuPlace,
+                   std::function<PlotImage::Caption()> caption, QObject* parent)
     : QObject(parent),
       surface_(surface),
       hooks_(std::move(hooks)),
       menuPlace_(std::move(menuPlace)),
+      caption_(std::move(caption)),
       menu_(new QMenu(surface))
 {
     menu_->setObjectName(QStringLiteral("mnuPlot"));
@@ -81,7 +83,7 @@ void PlotMenu::copyImage()
     if (!copyImage_->isEnabled()) {
         return;
     }
-    QApplication::clipboard()->setImage(PlotImage::rasterImage(*surface_));
+    QApplication::clipboard()->setImage(PlotImage::rasterImage(*surface_, caption_()));
 }
 
 void PlotMenu::saveImage()
@@ -102,7 +104,7 @@ void PlotMenu::saveImage()
         return;
     }
     const QString path = PlotImage::withImageExtension(chosen);
-    const QByteArray bytes = PlotImage::encode(PlotImage::formatOf(path), *surface_);
+    const QByteArray bytes = PlotImage::encode(PlotImage::formatOf(path), *surface_, caption_());
     const auto written = FileWriter::writeFile(Locale::filePath(path),
                                                std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (!written) {

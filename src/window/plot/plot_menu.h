@@ -7,6 +7,7 @@
 
 #include "plot/plot_description.h"
 #include "window/files/file_dialogs.h"
+#include "window/plot/plot_image.h"
 
 class QAction;
 class QMenu;
@@ -20,8 +21,9 @@ QAction* addPlotMenuChoice(QMenu* menu, const QString& text, const char* objectN
 
 // The plot's context menu, opened by a right click or the Menu key on the plot: the overlays'
 // choices "Show fs/2 and fs marks", "Show analogue signal", "Show Scales" and "Show Continuous
-// Spectrum" (off at start, kept for the session), the spectrum views' entries, and the image export: "Copy Image" (also Ctrl+C on the
-// focused plot) and "Save Image As…" (PNG, SVG or PDF).
+// Spectrum" (off at start, kept for the session), the spectrum views' entries, and the image
+// export: "Copy Image" (also Ctrl+C on the focused plot) and "Save Image As…" (PNG, SVG or PDF),
+// each with a line above the plot that says what it shows.
 class PlotMenu : public QObject {
     Q_OBJECT
 
@@ -32,8 +34,10 @@ public:
         std::function<QString()> resultDirectory;                     // where save dialogs open
     };
 
-    // menuPlace gives where a menu opened from the keyboard stands, in the surface's pixels.
-    PlotMenu(PlotSurface* surface, Hooks hooks, std::function<QPoint()> menuPlace, QObject* parent);
+    // menuPlace gives where a menu opened from the keyboard stands, in the surface's pixels;
+    // caption what the images' line above the plot says.
+    PlotMenu(PlotSurface* surface, Hooks hooks, std::function<QPoint()> menuPlace,
+             std::function<PlotImage::Caption()> caption, QObject* parent);
 
     QMenu* menu() const { return menu_; }
     // An entry at the end of the menu.
@@ -60,6 +64,7 @@ private:
     PlotSurface* surface_;
     Hooks hooks_;
     std::function<QPoint()> menuPlace_;
+    std::function<PlotImage::Caption()> caption_;
     PlotDescription::Mode mode_ = PlotDescription::Mode::time;
     QMenu* menu_;
     QAction* showMarks_;

@@ -9,6 +9,7 @@ namespace {
 
 constexpr double kCaptionOffset = 3.0;  // pixels from a mark to its caption
 constexpr double kCaptionGap = 6.0;     // pixels kept clear between captions
+constexpr double kCaptionTop = 2.0;     // pixels from the top to a mark's caption
 
 }  // namespace
 
@@ -58,7 +59,8 @@ void paintAnalogue(QPainter& painter, const std::vector<QPolygonF>& polylines, b
     }
 }
 
-void paintMarks(QPainter& painter, const std::vector<PlotScene::Mark>& marks, const Canvas& canvas)
+void paintMarks(QPainter& painter, const std::vector<PlotScene::Mark>& marks, const Canvas& canvas,
+                const std::vector<QRectF>& keptClear)
 {
     if (marks.empty()) {
         return;
@@ -83,23 +85,35 @@ void paintMarks(QPainter& painter, const std::vector<PlotScene::Mark>& marks, co
     for (const PlotScene::Mark& mark : marks) {
         widths.push_back(metrics.horizontalAdvance(mark.caption));
     }
+    const double top = kCaptionTop;
+    std::vector<PlotOverlays::Span> blocked;
+    for (const QRectF& box : keptClear) {
+        if (box.top() < top + metrics.height() && top < box.bottom()) {
+            blocked.push_back({box.left(), box.right()});
+        }
+    }
     const std::vector<bool> shown =
-        PlotOverlays::shownCaptions(xs, widths, canvas.inner.width(), kCaptionOffset, kCaptionGap);
+        PlotOverlays::shownCaptions(xs, widths, canvas.inner.width(), kCaptionOffset, kCaptionGap, blocked);
     for (std::size_t i = 0; i < marks.size(); ++i) {
         if (shown[i]) {
-            painter.drawText(QPointF(xs[i] + kCaptionOffset, 2.0 + metrics.ascent()), marks[i].caption);
+            painter.drawText(QPointF(xs[i] + kCaptionOffset, top + metrics.ascent()), marks[i].caption);
         }
     }
 }
 
-void paintOverlays(QPainter& painter, const PlotScene& scene, const Canvas& canvas, const AnaloguePaint& analogue,
-                   bool withHighlights)
+void paintOverlays(QPainter& painter, const std::vector<PlotLine>& bars, const PlotScene& scene, const Canvas& canvas,
+                   const AnaloguePaint& analogue, bool withHighlights)
 {
+    const WindowFunctionShapes shapes = windowFunctionShapes(scene.view.windowFunction, canvas.mapping);
+    const CaptionPlaces captions = captionPlaces(bars, scene, shapes, canvas, painter.device());
     paintGuides(painter, scene.view.guides, canvas);
+    std::vector<QRectF> keptClear;
+    if (captions.legend) keptClear.push_back(captions.legend->box);
+    if (captions.range) keptClear.push_back(captions.range->box);
     painter.save();
     clipToZoomedStretch(painter, canvas);
     paintContinuous(painter, scene.continuous, canvas);
-    paintMarks(painter, scene.marks, canvas);
+    paintMarks(painter, scene.marks, canvas, keptClear);
     if (!scene.analogue.empty()) {
         if (analogue.layer != nullptr) {
             painter.drawPixmap(QPointF(0, 0), *analogue.layer);
@@ -110,9 +124,10 @@ void paintOverlays(QPainter& painter, const PlotScene& scene, const Canvas& canv
     if (withHighlights) {
         paintBars(painter, scene.highlights, canvas, kHighlightColour);
     }
-    paintWindowFunction(painter, scene.view.windowFunction, canvas);
+    paintWindowFunction(painter, shapes);
     painter.restore();
-    paintScales(painter, scene, canvas);
+    paintScales(painter, scene, captions, canvas);
+    paintCaptions(painter, captions, canvas);
 }
 
 }  // namespace PlotPainting

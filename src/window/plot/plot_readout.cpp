@@ -175,5 +175,11 @@ void PlotReadout::showHighlights()
 
 QRect PlotReadout::barRect(int bar) const
 {
-    return surface_->lineRect(subject_.barLine(bar));
+    PlotLine line = subject_.barLine(bar);
+    // A bar the view shows none of (an undefined phase) is read out at its foot on the axis,
+    // where no caption stands.
+    if (!std::isfinite(line.y2)) {
+        line.y2 = line.y1;
+    }
+    return surface_->lineRect(line);
 }

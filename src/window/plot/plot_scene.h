@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "plot/caption_layout.h"
 #include "plot/plot_overlays.h"
 
 // A line of the bar plot: a bar as drawResponse drew it or as a view shows it.
@@ -21,10 +22,11 @@ struct PlotScene {
         double x;
         QString caption;
     };
-    // A grey level line across the plot with its caption ("-20 dB", "90°").
+    // A grey level line across the plot with its caption ("-20 dB", "90°", "rounding").
     struct Guide {
         double y;
         QString caption;
+        bool captionFirst = false;  // laid out before the others' (caption_layout.h)
     };
     // A window function's spectrum on the plot's scale: a short level mark at each bar that has a
     // level, joined into an outline where the levels run smoothly.
@@ -33,11 +35,19 @@ struct PlotScene {
         double halfWidth = 0.0;                                  // of a mark, each way
         bool joined = false;
     };
+    // What the legend names, with the swatch it shows beside each text.
+    struct LegendEntry {
+        CaptionLayout::Swatch swatch;
+        QString text;
+    };
     // What a spectrum view shows of a Frequency Domain plot.
     struct SpectrumView {
         std::optional<std::vector<PlotLine>> bars;  // in place of the drawn ones
         std::vector<Guide> guides;
         WindowFunctionLevels windowFunction;
+        std::vector<LegendEntry> legend;  // none without a window function
+        // The horizontal axis's caption in place of the "0" ("-120 dB" in the decibel view).
+        std::optional<QString> axisCaption;
     };
 
     // A mark of a scale with its caption ("0.25 Hz", "-40 dB"): along the horizontal axis at a

@@ -9,6 +9,7 @@
 #include "plot/continuous_curve.h"
 #include "plot/plot_geometry.h"
 #include "plot/plot_scales.h"
+#include "results/print_out.h"
 #include "window/plot/plot_surface.h"
 #include "window/plot/plot_zoom_control.h"
 #include "window/plot/spectrum_viewer.h"
@@ -25,7 +26,9 @@ PlotState::PlotState(PlotSurface* surface, NumberText::NumberSettings settings, 
       settings_(std::move(settings)),
       warn_(hooks.warn),
       readout_(new PlotReadout(surface, *this, this)),
-      menu_(new PlotMenu(surface, std::move(hooks), [this] { return readout_->menuPlace(); }, this)),
+      menu_(new PlotMenu(
+          surface, std::move(hooks), [this] { return readout_->menuPlace(); }, [this] { return imageCaption(); },
+          this)),
       views_(new SpectrumViewer(menu_->menu(), menu_->viewsPlace(), settings_, this)),
       zoom_(new PlotZoomControl(
           surface, [this] { return plot(); },
@@ -103,6 +106,21 @@ PlotLine PlotState::barLine(int bar) const
 std::string PlotState::readoutText(int bar) const
 {
     return PlotDescription::readout(*plot_, bar, settings_) + views_->readoutAddition(*plot_, bar);
+}
+
+PlotImage::Caption PlotState::imageCaption() const
+{
+    ImageCaption::Subject subject;
+    if (plot_) {
+        subject.mode = plot_->mode;
+        subject.noOfSample = plot_->noOfSample;
+        subject.samplingFrequency = plot_->samplingFrequency;
+    }
+    // The equation as its box shows the terms the plot was drawn from.
+    subject.equation = printOut::printEquation(terms_, termCount_, settings_);
+    subject.view = views_->view();
+    subject.windowFunction = views_->windowFunction();
+    return {std::move(subject), settings_};
 }
 
 void PlotState::showMarks()

@@ -56,6 +56,8 @@ private:
     PlotLine barLine(int bar) const override;
     std::string readoutText(int bar) const override;
 
+    // What the images' line above the plot says of the plot shown.
+    PlotImage::Caption imageCaption() const;
     void showMarks();
     void showAnalogue();
     // The width of a pixel, in the plot's twips, that the analogue signal's points are spaced by.

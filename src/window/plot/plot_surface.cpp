@@ -32,9 +32,7 @@ PlotSurface::PlotSurface(QWidget* parent)
     lineXAxis_->setObjectName(QStringLiteral("LineXAxis"));
     lineYAxis_->setObjectName(QStringLiteral("LineYAxis"));
     label5_->setObjectName(QStringLiteral("Label5"));
-    label5_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    constexpr PlotGeometry::Box zero = PlotGeometry::kZeroLabel;
-    label5_->setGeometry(pixelRect({zero.left, zero.top, zero.width, zero.height}, *this));
+    placeAxisCaption();
     lineYAxis_->setLine(
         QLineF(PlotGeometry::kAxisX, PlotGeometry::kAxisTop, PlotGeometry::kAxisX, PlotGeometry::kAxisBottom));
     inner_->setGeometry(contentsRect());
@@ -73,7 +71,24 @@ void PlotSurface::drawLine(float x1, float y1, float x2, float y2)
 void PlotSurface::setSpectrumView(PlotScene::SpectrumView view)
 {
     scene_.view = std::move(view);
+    placeAxisCaption();
     update();
+}
+
+void PlotSurface::placeAxisCaption()
+{
+    constexpr PlotGeometry::Box zero = PlotGeometry::kZeroLabel;
+    const QRect zeroRect = pixelRect({zero.left, zero.top, zero.width, zero.height}, *this);
+    const std::optional<QString>& caption = scene_.view.axisCaption;
+    if (!caption) {
+        label5_->setText(QStringLiteral("0"));
+        label5_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label5_->setGeometry(zeroRect);
+        return;
+    }
+    label5_->setText(*caption);
+    label5_->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    label5_->setGeometry(PlotPainting::axisCaptionRect(*caption, label5_->font(), zeroRect, mapping()));
 }
 
 void PlotSurface::setMarks(std::vector<PlotScene::Mark> marks)
@@ -148,7 +163,15 @@ void PlotSurface::setBand(std::optional<std::pair<double, double>> band)
 
 PlotPainting::Canvas PlotSurface::canvas() const
 {
-    return {mapping(), QSizeF(contentsRect().size()), font(), devicePixelRatioF()};
+    // The elements with a pixel more each way, for the pen of their lines in a picture, which
+    // paints them smoothed.
+    std::vector<QRectF> elements;
+    for (const QWidget* element : {static_cast<const QWidget*>(lineXAxis_), static_cast<const QWidget*>(lineYAxis_),
+                                   static_cast<const QWidget*>(label5_)}) {
+        elements.push_back(QRectF(element->geometry()).adjusted(-1, -1, 1, 1));
+    }
+    return {mapping(), QSizeF(contentsRect().size()), font(), devicePixelRatioF(), palette().color(backgroundRole()),
+            std::move(elements)};
 }
 
 QRect PlotSurface::lineRect(const PlotLine& line) const
@@ -177,7 +200,7 @@ void PlotSurface::paintEvent(QPaintEvent* event)
     const PlotPainting::Canvas on = canvas();
     PlotPainting::paintBars(painter, shownLines(), on);
     try {
-        PlotPainting::paintOverlays(painter, scene_, on, {analoguePixels_, &analogueLayer_}, true);
+        PlotPainting::paintOverlays(painter, shownLines(), scene_, on, {analoguePixels_, &analogueLayer_}, true);
     } catch (const std::bad_alloc&) {
         // The overlays' scratch could not be had: this paint shows the bars alone, the next one
         // tries again.

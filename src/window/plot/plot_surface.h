@@ -17,7 +17,7 @@ class LineElement;
 
 // The bar plot's drawing area: a framed box that keeps what was drawn on it and the scene shown
 // on top of it, and paints both again from what it keeps whenever it is shown. Its two axis lines
-// and the "0" label are elements of their own.
+// and the "0" label (the decibel view's "-120 dB" in its place) are elements of their own.
 class PlotSurface : public QFrame, public Draw::DrawingSurface {
 public:
     explicit PlotSurface(QWidget* parent);
@@ -74,6 +74,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The "0" at the horizontal axis, or the view's caption in its place.
+    void placeAxisCaption();
+
     QWidget* inner_;  // holds the elements, clipped to the inside of the frame
     LineElement* lineXAxis_;
     LineElement* lineYAxis_;

@@ -1,6 +1,5 @@
 // The parts of the overlays that the spectrum views add: level lines and a window function's
-// spectrum.
-#include <QFontMetricsF>
+// spectrum (their captions and the legend are in caption_painting.cpp).
 #include <QPainter>
 #include <algorithm>
 
@@ -15,26 +14,12 @@ void paintGuides(QPainter& painter, const std::vector<PlotScene::Guide>& guides,
         return;
     }
     painter.save();
+    // From the vertical axis: the margin left of it holds the captions.
     painter.setPen(QPen(kGuideColour, 1.0, Qt::DotLine, Qt::FlatCap));
+    const double axis = canvas.mapping.screenX(PlotGeometry::kAxisX);
     for (const PlotScene::Guide& guide : guides) {
         const double y = canvas.mapping.y(guide.y);
-        painter.drawLine(QPointF(0, y), QPointF(canvas.inner.width(), y));
-    }
-    // Captions in the margin left of the vertical axis, where no bar stands, centred on their
-    // lines; one that would leave the plot is left out.
-    QFont small = canvas.font;
-    small.setPointSizeF(canvas.font.pointSizeF() * 0.75);
-    painter.setFont(small);
-    const QFontMetricsF metrics(small, painter.device());
-    const double axis = canvas.mapping.x(PlotGeometry::kAxisX);
-    for (const PlotScene::Guide& guide : guides) {
-        const double width = metrics.horizontalAdvance(guide.caption);
-        const double y = canvas.mapping.y(guide.y);
-        const QPointF at(std::max(1.0, axis - width - 3.0), y + (metrics.ascent() - metrics.descent()) / 2.0);
-        if (at.y() - metrics.ascent() < 0.0 || at.y() + metrics.descent() > canvas.inner.height()) {
-            continue;
-        }
-        painter.drawText(at, guide.caption);
+        painter.drawLine(QPointF(axis, y), QPointF(canvas.inner.width(), y));
     }
     painter.restore();
 }
@@ -63,9 +48,8 @@ WindowFunctionShapes windowFunctionShapes(const PlotScene::WindowFunctionLevels&
     return shapes;
 }
 
-void paintWindowFunction(QPainter& painter, const PlotScene::WindowFunctionLevels& levels, const Canvas& canvas)
+void paintWindowFunction(QPainter& painter, const WindowFunctionShapes& shapes)
 {
-    const WindowFunctionShapes shapes = windowFunctionShapes(levels, canvas.mapping);
     if (shapes.marks.empty()) {
         return;
     }

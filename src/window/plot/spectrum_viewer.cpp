@@ -38,7 +38,7 @@ std::vector<PlotScene::Guide> guides(const std::vector<SpectrumViews::Guide>& le
     std::vector<PlotScene::Guide> out;
     out.reserve(levels.size());
     for (const SpectrumViews::Guide& guide : levels) {
-        out.push_back({guide.y, QString::fromStdString(guide.caption)});
+        out.push_back({guide.y, QString::fromStdString(guide.caption), guide.captionFirst});
     }
     return out;
 }
@@ -70,10 +70,9 @@ SpectrumViewer::SpectrumViewer(QMenu* menu, QAction* before, NumberText::NumberS
 {
     auto* views = new QActionGroup(this);
     const char* viewNames[] = {"mnuPlotMagnitude", "mnuPlotDecibels", "mnuPlotPhase"};
-    const QString viewTexts[] = {QStringLiteral("Magnitude"), QStringLiteral("Magnitude in dB"),
-                                 QStringLiteral("Phase")};
     for (std::size_t i = 0; i < viewEntries_.size(); ++i) {
-        viewEntries_[i] = addPlotMenuChoice(menu, viewTexts[i], viewNames[i], i == 0, before);
+        const QString text = QString::fromLatin1(SpectrumViews::nameOf(kViews[i]));
+        viewEntries_[i] = addPlotMenuChoice(menu, text, viewNames[i], i == 0, before);
         views->addAction(viewEntries_[i]);
         const View view = kViews[i];
         connect(viewEntries_[i], &QAction::triggered, this, [this, view] {
@@ -127,6 +126,15 @@ PlotScene::SpectrumView SpectrumViewer::refresh(const PlotDescription::Descripti
     }
     shown.guides = guides(scene.guides);
     shown.windowFunction = windowFunctionLevels(scene, plot->layout, view_);
+    // The legend names the window function's marks where it has a spectrum to mark.
+    if (!scene.windowLevels.empty()) {
+        for (const CaptionLayout::LegendEntry& entry : CaptionLayout::legendEntries(windowFunction_)) {
+            shown.legend.push_back({entry.swatch, QString::fromStdString(entry.text)});
+        }
+    }
+    if (scene.axisCaption) {
+        shown.axisCaption = QString::fromStdString(*scene.axisCaption);
+    }
     return shown;
 }
 

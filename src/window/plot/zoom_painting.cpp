@@ -13,11 +13,10 @@ namespace PlotPainting {
 
 namespace {
 
-constexpr double kTickPixels = 4.0;     // how far a scale's mark reaches from its axis
-constexpr double kCaptionGap = 3.0;     // pixels kept clear between captions
-constexpr double kEdgeMargin = 4.0;     // pixels between the range caption and the plot's edge
-constexpr double kMarkCaptionOffset = 3.0;  // pixels from a mark to its caption, as paintMarks writes them
-constexpr double kScaleFontSize = 0.75;  // of the plot's font, as the marks' and the level lines' captions
+constexpr double kTickPixels = 4.0;    // how far a scale's mark reaches from its axis
+constexpr double kCaptionGap = 3.0;    // pixels kept clear around a scale's caption
+constexpr double kRangeInset = 4.0;    // pixels from the range's caption to the top and the right edge
+constexpr double kRangePadding = 3.0;  // pixels inside the range caption's box, left and right
 
 using CaptionLayout::Box;
 
@@ -31,48 +30,26 @@ QRectF rectOf(const Box& box)
     return {box.left, box.top, box.width, box.height};
 }
 
-QFont scaleFont(const QFont& font)
+// A caption whose text fills its box.
+PlacedCaption captionIn(const QString& text, const Box& box, double padding, const QFontMetricsF& metrics)
 {
-    QFont small = font;
-    small.setPointSizeF(font.pointSizeF() * kScaleFontSize);
-    return small;
+    return {text, rectOf(box), QPointF(box.left + padding, box.top + 1.0 + metrics.ascent())};
 }
 
-// What already stands in the plot that a scale's caption must keep clear of: the axis' "0" (or
-// what a view writes in its place) and the views' level captions left of the vertical axis, taken
-// as high as the larger of the two fonts writes them.
-std::vector<Box> writtenAlready(const PlotScene& scene, const Canvas& canvas, double lineHeight)
-{
-    const PlotMapping& map = canvas.mapping;
-    constexpr PlotGeometry::Box zero = PlotGeometry::kZeroLabel;
-    std::vector<Box> taken{{map.screenX(zero.left), map.y(zero.top), map.screenX(zero.width), map.y(zero.height)}};
-    const double axis = map.screenX(PlotGeometry::kAxisX);
-    for (const PlotScene::Guide& guide : scene.view.guides) {
-        taken.push_back({0.0, map.y(guide.y) - lineHeight / 2.0, axis, lineHeight});
-    }
-    return taken;
-}
-
-// The captions whose boxes the layout keeps clear of what is taken and of each other.
-std::vector<PlacedCaption> kept(const std::vector<PlacedCaption>& candidates, const Box& area,
-                                const std::vector<Box>& taken)
-{
-    std::vector<Box> boxes;
-    boxes.reserve(candidates.size());
-    for (const PlacedCaption& c : candidates) boxes.push_back(boxOf(c.box));
-    const std::vector<bool> shown = CaptionLayout::shown(boxes, area, taken, kCaptionGap);
-    std::vector<PlacedCaption> placed;
-    for (std::size_t i = 0; i < candidates.size(); ++i) {
-        if (shown[i]) placed.push_back(candidates[i]);
-    }
-    return placed;
-}
-
-// Where the horizontal scale's captions stand: right under the axis, or along the bottom edge.
+// Where the horizontal scale's captions stand: right under the axis (below its marks and the axis
+// line, the element that spans the plot), or along the bottom edge.
 double horizontalCaptionTop(const PlotScene::Scales& scales, const Canvas& canvas, double height)
 {
-    return scales.captionsBelowAxis ? canvas.mapping.y(scales.axis) + kTickPixels + 1.0
-                                    : canvas.inner.height() - height - 2.0;
+    if (!scales.captionsBelowAxis) {
+        return canvas.inner.height() - height - 2.0;
+    }
+    double top = canvas.mapping.y(scales.axis) + kTickPixels + 1.0;
+    for (const QRectF& element : canvas.elements) {
+        if (element.width() > canvas.inner.width() / 2.0 && element.top() < top + kCaptionGap) {
+            top = std::max(top, element.bottom() + kCaptionGap);
+        }
+    }
+    return top;
 }
 
 }  // namespace
@@ -115,70 +92,66 @@ void paintContinuous(QPainter& painter, const PlotScene::ContinuousSpectrum& lin
     painter.restore();
 }
 
-CaptionPlaces captionPlaces(const PlotScene& scene, const Canvas& canvas, const QFontMetricsF& scale,
-                            const QFontMetricsF& range)
+std::optional<PlacedCaption> rangePlace(const PlotScene& scene, const Canvas& canvas, const QFontMetricsF& metrics)
+{
+    if (scene.range.isEmpty()) {
+        return std::nullopt;
+    }
+    const double width = metrics.horizontalAdvance(scene.range) + 2.0 * kRangePadding;
+    const double height = metrics.ascent() + metrics.descent() + 2.0;
+    return captionIn(scene.range, {canvas.inner.width() - kRangeInset - width, kRangeInset, width, height},
+                     kRangePadding, metrics);
+}
+
+std::vector<PlacedCaption> scalePlaces(const PlotScene& scene, const Canvas& canvas, const QFontMetricsF& metrics,
+                                       const std::vector<Box>& taken)
 {
     const PlotMapping& map = canvas.mapping;
-    const Box area{0.0, 0.0, canvas.inner.width(), canvas.inner.height()};
-    std::vector<Box> taken = writtenAlready(scene, canvas, std::max(scale.height(), range.height()));
-    CaptionPlaces places;
-    if (!scene.range.isEmpty()) {
-        const double width = range.horizontalAdvance(scene.range);
-        Box box{area.width - kEdgeMargin - width, 2.0, width, range.height()};
-        // Below the row of the marks' captions, which start at the top right of their marks,
-        // where one of them would come near.
-        for (const PlotScene::Mark& mark : scene.marks) {
-            const Box caption{map.x(mark.x) + kMarkCaptionOffset, 2.0, scale.horizontalAdvance(mark.caption),
-                              scale.height()};
-            if (caption.nears(box, kCaptionGap)) {
-                box.top = caption.bottom() + kCaptionGap;
-                break;
-            }
-        }
-        places.range = PlacedCaption{rectOf(box), scene.range};
-        taken.push_back(box);
-    }
     const PlotScene::Scales& scales = scene.scales;
-    std::vector<PlacedCaption> candidates;
-    const double top = horizontalCaptionTop(scales, canvas, scale.height());
+    const double height = metrics.ascent() + metrics.descent() + 2.0;
+    std::vector<Box> boxes;
+    std::vector<const QString*> texts;
+    const double top = horizontalCaptionTop(scales, canvas, height);
     for (const PlotScene::Tick& tick : scales.horizontal) {
-        const double width = scale.horizontalAdvance(tick.caption);
-        const Box box = CaptionLayout::keptBetween({map.screenX(tick.at) - width / 2.0, top, width, scale.height()},
-                                                   map.screenX(scales.frameLeft), map.screenX(scales.frameRight));
-        candidates.push_back({rectOf(box), tick.caption});
+        const double width = metrics.horizontalAdvance(tick.caption);
+        boxes.push_back(CaptionLayout::keptBetween({map.screenX(tick.at) - width / 2.0, top, width, height},
+                                                   map.screenX(scales.frameLeft), map.screenX(scales.frameRight)));
+        texts.push_back(&tick.caption);
     }
     const double axis = map.screenX(PlotGeometry::kAxisX);
     for (const PlotScene::Tick& tick : scales.vertical) {
-        const double width = scale.horizontalAdvance(tick.caption);
-        const Box box{axis - kTickPixels - 2.0 - width, map.y(tick.at) - scale.height() / 2.0, width, scale.height()};
-        candidates.push_back({rectOf(box), tick.caption});
+        const double width = metrics.horizontalAdvance(tick.caption);
+        boxes.push_back({axis - kTickPixels - 2.0 - width, map.y(tick.at) - height / 2.0, width, height});
+        texts.push_back(&tick.caption);
     }
-    places.scales = kept(candidates, area, taken);
-    return places;
+    const Box area{0.0, 0.0, canvas.inner.width(), canvas.inner.height()};
+    const std::vector<bool> shown = CaptionLayout::shown(boxes, area, taken, kCaptionGap);
+    std::vector<PlacedCaption> placed;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        if (shown[i]) placed.push_back(captionIn(*texts[i], boxes[i], 0.0, metrics));
+    }
+    return placed;
 }
 
-void paintScales(QPainter& painter, const PlotScene& scene, const Canvas& canvas)
+void paintScales(QPainter& painter, const PlotScene& scene, const CaptionPlaces& places, const Canvas& canvas)
 {
     const PlotScene::Scales& scales = scene.scales;
-    if (scales.horizontal.empty() && scales.vertical.empty() && scene.range.isEmpty()) {
+    if (scales.horizontal.empty() && scales.vertical.empty() && !places.range) {
         return;
     }
     painter.save();
-    const QFont small = scaleFont(canvas.font);
-    const QFontMetricsF scaleMetrics(small, painter.device());
-    const QFontMetricsF rangeMetrics(canvas.font, painter.device());
-    const CaptionPlaces places = captionPlaces(scene, canvas, scaleMetrics, rangeMetrics);
     const PlotMapping& map = canvas.mapping;
-    QPen pen(kScaleColour, 1.0, Qt::SolidLine, Qt::FlatCap);
+    QPen pen(kCaptionColour, 1.0, Qt::SolidLine, Qt::FlatCap);
     pen.setCosmetic(true);
     painter.setPen(pen);
     const double axisY = map.y(scales.axis);
-    const double bottomTicks = horizontalCaptionTop(scales, canvas, scaleMetrics.height());
+    const QFontMetricsF metrics(canvas.font, painter.device());
+    const double bottomRow = horizontalCaptionTop(scales, canvas, metrics.ascent() + metrics.descent() + 2.0);
     for (const PlotScene::Tick& tick : scales.horizontal) {
         const double x = map.screenX(tick.at);
         painter.drawLine(QPointF(x, axisY - kTickPixels), QPointF(x, axisY + kTickPixels));
         if (!scales.captionsBelowAxis) {
-            painter.drawLine(QPointF(x, bottomTicks - kTickPixels), QPointF(x, bottomTicks - 1.0));
+            painter.drawLine(QPointF(x, bottomRow - kTickPixels), QPointF(x, bottomRow - 1.0));
         }
     }
     const double axisX = map.screenX(PlotGeometry::kAxisX);
@@ -186,16 +159,15 @@ void paintScales(QPainter& painter, const PlotScene& scene, const Canvas& canvas
         const double y = map.y(tick.at);
         painter.drawLine(QPointF(axisX - kTickPixels, y), QPointF(axisX, y));
     }
-    painter.setFont(small);
+    painter.setFont(canvas.font);
     for (const PlacedCaption& caption : places.scales) {
-        painter.drawText(caption.box, Qt::AlignCenter, caption.text);
+        painter.fillRect(caption.box, canvas.background);
+        painter.drawText(caption.baseline, caption.text);
     }
     if (places.range) {
-        // On a clear ground, over whatever line passes beneath.
-        painter.fillRect(places.range->box.adjusted(-3.0, -1.0, 3.0, 1.0), QColor(255, 255, 255, 230));
-        painter.setFont(canvas.font);
+        painter.fillRect(places.range->box, canvas.background);
         painter.setPen(Qt::black);
-        painter.drawText(places.range->box, Qt::AlignCenter, places.range->text);
+        painter.drawText(places.range->baseline, places.range->text);
     }
     painter.restore();
 }

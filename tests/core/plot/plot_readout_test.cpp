@@ -233,6 +233,11 @@ TEST(AliasingMarks, CaptionsOnlyWhereTheyDoNotTouch)
     EXPECT_EQ(PlotOverlays::shownCaptions({0, 18}, {12, 12}, 100, 3, 6), (std::vector<bool>{true, true}));
     EXPECT_EQ(PlotOverlays::shownCaptions({0, 17.5}, {12, 12}, 100, 3, 6), (std::vector<bool>{true, false}));
     EXPECT_EQ(PlotOverlays::shownCaptions({-5, 0}, {12, 12}, 100, 3, 6), (std::vector<bool>{false, true}));
+    // A blocked span (the legend) keeps the gap too: 3..15 and 43..55 clear of 21..37, 23..35 not.
+    EXPECT_EQ(PlotOverlays::shownCaptions({0, 20, 40}, {12, 12, 12}, 100, 3, 6, {{21, 37}}),
+              (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(PlotOverlays::shownCaptions({0, 40}, {12, 12}, 100, 3, 6, {{21, 37.5}}),
+              (std::vector<bool>{true, false}));
 }
 
 TermArray terms(std::initializer_list<std::array<double, 3>> list)  // magnitude, code, period
