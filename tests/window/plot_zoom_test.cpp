@@ -192,6 +192,14 @@ TEST_F(PlotZoomTest, ANewCommandKeepsTheRangeWhereItStillLiesInsideThePlot)
     ASSERT_TRUE(messages_.empty());
     EXPECT_EQ(plot()->scene().range, range);
     EXPECT_NEAR(barPixelX(73), stretch().first, 1.0) << "6.08 Hz is bin 73 of 300";
+    // Up in the No of Sample box steps N and runs the command again: the range stays.
+    control<QWidget>(QStringLiteral("txtNoOfSample"))->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    ASSERT_EQ(text(QStringLiteral("txtNoOfSample")), QStringLiteral("301"));
+    // The run comes when the event loop is back.
+    QTRY_COMPARE(plotState()->description()->noOfSample, 301);
+    ASSERT_EQ(plotState()->description()->noOfSample, 301);
+    EXPECT_EQ(plot()->scene().range, range);
 
     // Seconds are no Hz: the whole plot, and the range is given up.
     click(QStringLiteral("cmdTimeDomain"));
