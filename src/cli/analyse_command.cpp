@@ -51,13 +51,12 @@ Expected<AnalysisFlow::Outcome, std::string> analyseSignal(const SignalArguments
                                                             const NumberText::NumberSettings& settings)
 {
     using Result = Expected<AnalysisFlow::Outcome, std::string>;
-    MainState table;
-    if (Terms::replaceTerms(table, signal.terms) != TableStatus::ok) {
+    if (signal.terms.size() > static_cast<std::size_t>(kCapacity)) {
         return Result::failure(signal.origins.back() + ": the signal would have more than 1001 terms.");
     }
-    const ResultFile::HeaderTexts header{printOut::printEquation(table.inputArray, table.inputTerm, settings),
-                                         signal.samplingFrequency, signal.noOfSample};
-    auto outcome = AnalysisFlow::analyse(table.inputArray, table.inputTerm, header, settings);
+    const ResultFile::HeaderTexts header{printOut::printEquation(signal.terms, settings), signal.samplingFrequency,
+                                         signal.noOfSample};
+    auto outcome = AnalysisFlow::analyse(signal.terms, header, settings);
     if (!outcome) {
         return Result::failure(originOf(outcome.error(), signal) + ": " + outcome.error().message);
     }
@@ -149,7 +148,7 @@ int analyse(const CommandLine::Arguments& arguments, const NumberText::NumberSet
         out << zeroPad->text;
     } else if (!arguments.quiet) {
         out << Locale::toSystemEncoding(printOut::printResponse(run.sampleArray, run.dftArray, run.noOfSample,
-                                                                time ? std::int16_t{-1} : std::int16_t{0}, settings))
+                                                                time ? Domain::time : Domain::frequency, settings))
             << '\n';
     }
     out.flush();

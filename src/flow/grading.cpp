@@ -75,9 +75,7 @@ bool sameTermsInAnyOrder(const Terms::TermList& a, const Terms::TermList& b)
 
 std::string termText(const Terms::Term& term, const NumberText::NumberSettings& settings)
 {
-    MainState table;
-    (void)Terms::replaceTerms(table, {term});
-    return printOut::printEquation(table.inputArray, table.inputTerm, settings);
+    return printOut::printEquation({&term, 1}, settings);
 }
 
 // What differs between a file's signal and the assignment's, or nothing.
@@ -331,12 +329,11 @@ const Grader::ExpectedRun& Grader::expectedFile(const std::string& equation, con
     if (expected_.size() >= kKeptHeaders) expected_.clear();
 
     const auto make = [&]() -> ExpectedRun {
-        MainState table;
-        if (Terms::replaceTerms(table, terms) != TableStatus::ok) {
+        if (terms.size() > static_cast<std::size_t>(kCapacity)) {
             return ExpectedRun::failure({1, "The equation has more than 1001 terms."});
         }
         const ResultFile::HeaderTexts header{equation, samplingFrequency, noOfSample};
-        const auto run = AnalysisFlow::analyse(table.inputArray, table.inputTerm, header, used, &cache_);
+        const auto run = AnalysisFlow::analyse(terms, header, used, &cache_);
         if (!run) return ExpectedRun::failure({ResultCheck::lineOf(run.error().input), run.error().message});
         // Read back as a handed-in file is, so that both are split into lines and numbers alike.
         auto read = ResultFileReader::readHandedInSignal(run->fileText, used);

@@ -16,7 +16,6 @@
 #include "window/messages.h"
 #include "window/plot/plot_state.h"
 #include "window/plot/plot_surface.h"
-#include "window/sample_targets.h"
 
 namespace {
 
@@ -70,7 +69,7 @@ void frmMain::showAnalysis(bool timeDomain)
     QStringList notes;
     performAnalysis(std::move(*outcome), notes);
     const auto listing = printOut::printResponse(state_.sampleArray, state_.dftArray, state_.noOfSample,
-                                                 timeDomain ? std::int16_t{-1} : std::int16_t{0}, settings_);
+                                                 timeDomain ? Domain::time : Domain::frequency, settings_);
     // Straight into the document: the box's own setPlainText lays the long line out a second time
     // to place its cursor.
     c_.txtResponse->document()->setPlainText(QString::fromStdString(listing));
@@ -96,15 +95,12 @@ void frmMain::sample(std::int16_t index)
     plotState_->forget();
     // The example and its run are tried on a spare table first, so that a refused run leaves the
     // window as it was.
-    MainState draftState = state_;
-    draftState.clearResults();
-    draftState.clearTerms();
-    SampleDraft draft(draftState);
-    if (!Sample::loadSample(index, draft)) {
+    const auto example = Sample::builtIn(index);
+    if (!example) {
         return;
     }
-    const auto run = Analysis::runAnalysis(draftState.inputArray, draftState.inputTerm, draft.noOfSampleText,
-                                           draft.samplingFrequencyText, settings_, &analysisCache_);
+    const auto run = Analysis::runAnalysis(example->terms, example->noOfSample, example->samplingFrequency, settings_,
+                                           &analysisCache_);
     if (!run) {
         warn({QString::fromStdString(run.error().message)});
         return;
@@ -112,8 +108,9 @@ void frmMain::sample(std::int16_t index)
 
     clearEquation();
     clearResponse();
-    WindowSampleTarget target(state_, c_.txtNoOfSample, c_.txtSamplingFrequency);
-    (void)Sample::loadSample(index, target);
+    (void)Terms::replaceTerms(state_, example->terms);
+    c_.txtNoOfSample->setText(QString::fromStdString(example->noOfSample));
+    c_.txtSamplingFrequency->setText(QString::fromStdString(example->samplingFrequency));
     showEquation();
     // The same run again, now on the window's own table and boxes, which hold what the draft held.
     std::optional<AnalysisFlow::Outcome> outcome = checkedAnalysis();
@@ -162,7 +159,7 @@ std::optional<double> frmMain::readNumber(const QLineEdit* box, const QString& f
 
 void frmMain::showEquation()
 {
-    tableEquation_ = QString::fromStdString(printOut::printEquation(state_.inputArray, state_.inputTerm, settings_));
+    tableEquation_ = QString::fromStdString(printOut::printEquation(Terms::termsOf(state_.inputArray, state_.inputTerm), settings_));
     c_.txtEquation->setPlainText(tableEquation_);
 }
 
@@ -175,7 +172,7 @@ ResultFile::HeaderTexts frmMain::headerTexts() const
 
 std::optional<AnalysisFlow::Outcome> frmMain::checkedAnalysis()
 {
-    auto outcome = AnalysisFlow::analyse(state_.inputArray, state_.inputTerm, headerTexts(), settings_, &analysisCache_);
+    auto outcome = AnalysisFlow::analyse(Terms::termsOf(state_.inputArray, state_.inputTerm), headerTexts(), settings_, &analysisCache_);
     if (!outcome) {
         warn({QString::fromStdString(outcome.error().message)});
         return std::nullopt;
@@ -185,7 +182,8 @@ std::optional<AnalysisFlow::Outcome> frmMain::checkedAnalysis()
 
 void frmMain::performAnalysis(AnalysisFlow::Outcome outcome, QStringList& notes)
 {
-    Analysis::storeResult(state_, outcome.run);
+    state_.storeResults(outcome.run.noOfSample, outcome.run.samplingFrequency, outcome.run.sampleArray,
+                        outcome.run.dftArray);
     keptSpectrum_.keep(outcome.run);
     const std::string bytes = Locale::toSystemEncoding(std::move(outcome.fileText));
     resultPlace_.write(bytes, notes);

@@ -28,7 +28,7 @@ std::string local(const QString& path) { return QFile::encodeName(path).toStdStr
 Analysis::AnalysisResult sample2Run()
 {
     const auto sample = fixtures::loadedSample(2);
-    auto run = Analysis::runAnalysis(sample.state.inputArray, sample.state.inputTerm, sample.noOfSample,
+    auto run = Analysis::runAnalysis(sample.terms, sample.noOfSample,
                                      sample.samplingFrequency, NumberText::englishUnitedStates());
     EXPECT_TRUE(run);
     return run.value();
@@ -237,7 +237,7 @@ TEST_F(CliTest, ListsTheSequenceOnStandardOutputUnlessQuiet)
         const auto outcome = runCli({"--sample", "2", time ? "--time" : "--frequency", "--out", dir_.path(),
                                      "--locale", "C"});
         ASSERT_EQ(outcome.status, 0) << outcome.err;
-        EXPECT_EQ(outcome.out, printOut::printResponse(run.sampleArray, run.dftArray, 10, time ? -1 : 0, settings) +
+        EXPECT_EQ(outcome.out, printOut::printResponse(run.sampleArray, run.dftArray, 10, time ? Domain::time : Domain::frequency, settings) +
                                    "\n");
     }
     const auto quiet = runCli({"--sample", "2", "--time", "--quiet", "--out", dir_.path()});

@@ -207,13 +207,13 @@ protected:
 
     QString equationOf(const MainState& s) const
     {
-        return QString::fromStdString(printOut::printEquation(s.inputArray, s.inputTerm, settings_));
+        return QString::fromStdString(printOut::printEquation(Terms::termsOf(s.inputArray, s.inputTerm), settings_));
     }
 
     // The results of a run of the table and the boxes as they stand in s, if the window should take it.
     auto runOf(const Snapshot& s) const
     {
-        return Analysis::runAnalysis(s.state.inputArray, s.state.inputTerm, utf8(s.boxes[noOfSampleBox]),
+        return Analysis::runAnalysis(Terms::termsOf(s.state.inputArray, s.state.inputTerm), utf8(s.boxes[noOfSampleBox]),
                                      utf8(s.boxes[samplingFrequencyBox]), settings_);
     }
 
@@ -257,9 +257,9 @@ protected:
         }
         ASSERT_LE(after.messages, before.messages + 1);  // at most why there is no plot
         Snapshot expected = before;
-        Analysis::storeResult(expected.state, *run);
+        expected.state.storeResults(run->noOfSample, run->samplingFrequency, run->sampleArray, run->dftArray);
         expected.listing = QString::fromStdString(printOut::printResponse(
-            run->sampleArray, run->dftArray, run->noOfSample, timeDomain ? std::int16_t{-1} : std::int16_t{0},
+            run->sampleArray, run->dftArray, run->noOfSample, timeDomain ? Domain::time : Domain::frequency,
             settings_));
         expected.plot = after.plot;
         expected.file = fileBytes(expected);

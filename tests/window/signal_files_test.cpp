@@ -87,7 +87,7 @@ TEST_F(SignalFiles, SaveThenOpenGivesTheSameTableAndBoxes)
 
         EXPECT_TRUE(termsOf(state()) == saved);
         EXPECT_EQ(text("txtEquation"),
-                  QString::fromStdString(printOut::printEquation(state().inputArray, state().inputTerm,
+                  QString::fromStdString(printOut::printEquation(termsOf(state()),
                                                                  german ? fixtures::german() : fixtures::english())));
         EXPECT_EQ(text("txtNoOfSample"), "12");
         EXPECT_EQ(text("txtSamplingFrequency"), "7" + decimal + "5");

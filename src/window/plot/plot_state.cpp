@@ -39,8 +39,7 @@ void PlotState::plotDrawn(PlotDescription::Mode mode, const MainState& state, st
     plot_ = PlotDescription::describe(mode, values, count, state.noOfSample, state.samplingFrequency, settings_,
                                       surface_->innerWidth(), surface_->innerHeight());
     lastMode_ = mode;
-    terms_ = state.inputArray;
-    termCount_ = state.inputTerm;
+    terms_ = Terms::termsOf(state.inputArray, state.inputTerm);
     showMarks();
     showAnalogue();
     showView();
@@ -97,8 +96,8 @@ void PlotState::showAnalogue()
         return;
     }
     try {
-        surface_->setAnalogue(PlotOverlays::analogueSignal(*plot_, terms_, termCount_,
-                                                           surface_->mapping().widthTwips(1.0), &curveCache_));
+        surface_->setAnalogue(
+            PlotOverlays::analogueSignal(*plot_, terms_, surface_->mapping().widthTwips(1.0), &curveCache_));
     } catch (const std::bad_alloc&) {
         // The plot goes on without the curve; the next plot, or the choice made again, tries anew.
         surface_->setAnalogue({});
