@@ -7,8 +7,7 @@
 #include "locale/file_path.h"
 #include "locale/system_encoding.h"
 #include "signal/samples.h"
-#include "numbers/either_form.h"
-#include "signal/terms_file.h"
+#include "flow/signal_file_reader.h"
 
 namespace SignalArguments {
 namespace {
@@ -65,15 +64,16 @@ std::optional<std::string> readTermsFile(const QString& path, const NumberText::
     if (!bytes) {
         return origin + ": cannot be read: " + bytes.error().reason + ".";
     }
-    const auto either = NumberText::readInEitherForm(
-        settings, [&](const NumberText::NumberSettings& s) { return TermsFile::readTermsFile(*bytes, s); });
-    if (!either.result) {
-        return origin + ": " + TermsFile::describe(either.result.error());
+    const auto signalFile = SignalFileReader::readSignalFile(*bytes, settings);
+    if (!signalFile) {
+        return origin + ": " + SignalFileReader::describe(signalFile.error());
     }
-    if (either.otherForm) {
-        signal.notes.push_back(origin + ": " + NumberText::otherFormNote(either.used) + ".");
+    if (const std::vector<std::string> notes = signalFile->notes(); !notes.empty()) {
+        std::string note = origin + ": ";
+        for (std::size_t i = 0; i < notes.size(); ++i) note += (i > 0 ? ", " : "") + notes[i];
+        signal.notes.push_back(note + ".");
     }
-    const auto read = TermsFile::withBoxTextsIn(either.result.value(), either.used, settings);
+    const TermsFile::SignalFile& read = signalFile->file;
     append(signal, read.terms, origin);
     if (read.noOfSample) {
         signal.noOfSample = *read.noOfSample;

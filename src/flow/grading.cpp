@@ -7,12 +7,11 @@
 
 #include "flow/analysis_flow.h"
 #include "flow/stable_hash.h"
+#include "flow/signal_file_reader.h"
 #include "numbers/either_form.h"
 #include "core/sentence.h"
 #include "results/print_out.h"
 #include "results/result_file_reader.h"
-#include "signal/box_texts.h"
-#include "signal/terms_file.h"
 
 namespace Grading {
 namespace {
@@ -283,37 +282,9 @@ const char* verdictWord(Verdict verdict)
 Expected<Assignment, std::string> readAssignment(std::string_view bytes, const NumberText::NumberSettings& settings)
 {
     using Result = Expected<Assignment, std::string>;
-    Assignment assignment;
-    std::optional<std::string> noOfSample;
-    std::optional<std::string> samplingFrequency;
-    if (ResultFileReader::startsAsResultFile(bytes)) {
-        const auto read = ResultFileReader::readHandedInSignal(bytes, settings);
-        if (!read) return Result::failure(ResultFileReader::describe(read.error()));
-        assignment.terms = read->terms;
-        assignment.settings = read->used;
-        noOfSample = read->handedIn.file.noOfSample;
-        samplingFrequency = read->handedIn.file.samplingFrequency;
-    } else {
-        auto read = NumberText::readInEitherForm(
-            settings, [&](const auto& s) { return TermsFile::readTermsFile(bytes, s); });
-        if (!read.result) return Result::failure(TermsFile::describe(read.result.error()));
-        assignment.terms = read.result->terms;
-        assignment.settings = read.used;
-        noOfSample = read.result->noOfSample;
-        samplingFrequency = read.result->samplingFrequency;
-    }
-    // N and fs as an analysis reads them.
-    if (noOfSample) {
-        const auto n = BoxTexts::readNoOfSample(*noOfSample, assignment.settings);
-        if (!n) return Result::failure(Sentence::ended(n.error()));
-        assignment.noOfSample = *n;
-    }
-    if (samplingFrequency) {
-        const auto fs = BoxTexts::readSamplingFrequency(*samplingFrequency, assignment.settings);
-        if (!fs) return Result::failure(Sentence::ended(fs.error()));
-        assignment.samplingFrequency = *fs;
-    }
-    return assignment;
+    const auto read = SignalFileReader::readSignalFile(bytes, settings);
+    if (!read) return Result::failure(SignalFileReader::describe(read.error()));
+    return Assignment{read->file.terms, read->noOfSample, read->samplingFrequency, read->used};
 }
 
 Grader::Grader(Options options, int threads) : options_(std::move(options)), cache_(threads) {}
