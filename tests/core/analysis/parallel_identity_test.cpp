@@ -11,7 +11,7 @@
 #include "analysis/analysis_cache.h"
 #include "analysis/dft_math.h"
 #include "analysis/sampling_math.h"
-#include "signal/main_state.h"
+#include "signal/terms.h"
 #include "signal/samples.h"
 #include "support/parallel_fixture.h"
 #include "support/sample_fixture.h"
