@@ -1,6 +1,5 @@
 #include "cli/signal_arguments.h"
 
-#include <algorithm>
 #include <optional>
 
 #include "files/file_reader.h"

@@ -1,5 +1,7 @@
 #include "flow/session.h"
 
+#include <algorithm>
+
 #include "core/quoted_input.h"
 #include "files/file_reader.h"
 #include "results/print_out.h"

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <ostream>
 #include <random>
 #include <sstream>
@@ -78,6 +79,20 @@ inline std::string stepTrace(int step, const RunCase& c, int steps, const char* 
           << c.seed << " KARVEX_RANDOM_SETTINGS=" << c.settingsName << " KARVEX_RANDOM_STEPS=" << steps
           << " --gtest_filter='*" << filter << "*'";
     return where.str();
+}
+
+// The steps of a run, each traced with how to replay it, until one fails: step(n) does step n and
+// says what it did, invariants() checks what holds after every step.
+inline void runSteps(const RunCase& c, int steps, const char* filter, const std::function<std::string(int)>& step,
+                     const std::function<void()>& invariants)
+{
+    for (int n = 0; n < steps; ++n) {
+        SCOPED_TRACE(stepTrace(n, c, steps, filter));
+        const std::string done = step(n);
+        SCOPED_TRACE("after " + done);
+        invariants();
+        if (::testing::Test::HasFailure()) return;
+    }
 }
 
 template <std::size_t N>

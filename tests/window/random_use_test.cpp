@@ -314,15 +314,7 @@ TEST_P(RandomUse, EveryStepKeepsTheWindowConsistent)
     // terms more.
     const int fillStep = uniform(0, 499);
 
-    for (int step = 0; step < steps; ++step) {
-        SCOPED_TRACE(stepTrace(step, c, steps, "RandomUse"));
-        const std::string done = randomStep(step, fillStep);
-        SCOPED_TRACE("after " + done);
-        expectInvariants();
-        if (HasFailure()) {
-            return;
-        }
-    }
+    runSteps(c, steps, "RandomUse", [&](int step) { return randomStep(step, fillStep); }, [&] { expectInvariants(); });
 }
 
 // The resident memory of this process in KiB (VmRSS of /proc/self/status), or -1, once the heap

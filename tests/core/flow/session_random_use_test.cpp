@@ -13,6 +13,7 @@
 
 #include "flow/session.h"
 #include "support/random_use.h"
+#include "support/state_fixture.h"
 
 namespace {
 
@@ -62,14 +63,7 @@ protected:
 
     void expectSame(const View& actual, const View& expected) const
     {
-        const MainState& a = actual.state;
-        const MainState& e = expected.state;
-        EXPECT_TRUE(a.inputArray == e.inputArray) << "the term table differs";
-        EXPECT_EQ(a.inputTerm, e.inputTerm);
-        EXPECT_EQ(a.noOfSample, e.noOfSample);
-        EXPECT_EQ(a.samplingFrequency, e.samplingFrequency);
-        EXPECT_TRUE(a.sampleArray == e.sampleArray) << "sampleArray differs";
-        EXPECT_TRUE(a.dftArray == e.dftArray) << "dftArray differs";
+        expectSameState(actual.state, expected.state);
         EXPECT_EQ(actual.equation, expected.equation);
         EXPECT_EQ(actual.boxes, expected.boxes);
         EXPECT_EQ(actual.option, expected.option);
@@ -211,7 +205,29 @@ protected:
         EXPECT_EQ(session_.history().canRedo(), !undone_.empty());
     }
 
-    // One random step: what it does, and the check that the session did just that.
+    void fillTable()
+    {
+        boxes_[magnitudeBox] = choices_.number(choices_.uniform(1, 9), 0);
+        boxes_[periodBox] = choices_.number(choices_.uniform(2, 40), 0);
+        const int clicks = kCapacity - session_.state().inputTerm + choices_.uniform(1, 3);
+        for (int i = 0; i < clicks && !HasFailure(); ++i) add(view());
+        EXPECT_EQ(session_.state().inputTerm, kCapacity) << "the table was not filled";
+    }
+
+    std::string type(const View& before)
+    {
+        const auto box = static_cast<Box>(choices_.uniform(0, 3));
+        const std::string typed = choices_.randomText(box);
+        boxes_[box] = typed;
+        if (box == noOfSampleBox) session_.setNoOfSampleText(typed);
+        if (box == samplingFrequencyBox) session_.setSamplingFrequencyText(typed);
+        View expected = before;
+        expected.boxes[box] = typed;
+        expectSame(view(), expected);
+        return "\"" + typed + "\" into box " + std::to_string(box);
+    }
+
+    // One random step, checked: what it did, for the trace of the checks after it.
     std::string randomStep(int step, int fillStep)
     {
         const View before = view();
@@ -222,55 +238,24 @@ protected:
             return undo ? "undo" : "redo";
         }
         const Step kind = choices_.next(step, fillStep);
-        std::string done;
-        if (kind == Step::fillTable) {
-            done = "fill the table";
-            SCOPED_TRACE(done);
-            boxes_[magnitudeBox] = choices_.number(choices_.uniform(1, 9), 0);
-            boxes_[periodBox] = choices_.number(choices_.uniform(2, 40), 0);
-            const int clicks = kCapacity - session_.state().inputTerm + choices_.uniform(1, 3);
-            for (int i = 0; i < clicks && !HasFailure(); ++i) add(view());
-            EXPECT_EQ(session_.state().inputTerm, kCapacity) << "the table was not filled";
-        } else if (kind == Step::type) {
-            const auto box = static_cast<Box>(choices_.uniform(0, 3));
-            const std::string typed = choices_.randomText(box);
-            done = "type \"" + typed + "\" into box " + std::to_string(box);
-            SCOPED_TRACE(done);
-            boxes_[box] = typed;
-            if (box == noOfSampleBox) session_.setNoOfSampleText(typed);
-            if (box == samplingFrequencyBox) session_.setSamplingFrequencyText(typed);
-            View expected = before;
-            expected.boxes[box] = typed;
-            expectSame(view(), expected);
-        } else if (kind == Step::option) {
-            option_ = choices_.uniform(0, 2);
-            done = "option " + std::to_string(option_);
-        } else if (kind == Step::add) {
-            done = "Add";
-            SCOPED_TRACE(done);
-            add(before);
-        } else if (kind == Step::timeDomain || kind == Step::frequencyDomain) {
-            done = kind == Step::timeDomain ? "Time Domain" : "Frequency Domain";
-            SCOPED_TRACE(done);
-            analysis(before, kind == Step::timeDomain ? Domain::time : Domain::frequency);
-        } else if (kind == Step::sample) {
-            const int index = choices_.uniform(1, 4);
-            done = "Sample" + std::to_string(index);
-            SCOPED_TRACE(done);
-            sample(before, index);
-        } else if (kind == Step::clearEquation) {
-            done = "ClearEquation";
-            SCOPED_TRACE(done);
-            clearEquation(before);
-        } else if (kind == Step::clearResponse) {
-            done = "ClearResponse";
-            SCOPED_TRACE(done);
-            clearResponse(before);
-        } else {
-            done = "About";  // nothing of the session's
-            expectSame(view(), before);
+        const int index = kind == Step::sample ? choices_.uniform(1, 4) : 0;
+        static constexpr const char* kNames[] = {"fill the table", "type", "option", "Add", "Time Domain",
+                                                 "Frequency Domain", "Sample", "ClearEquation", "ClearResponse",
+                                                 "About"};
+        SCOPED_TRACE(kNames[static_cast<int>(kind)]);
+        switch (kind) {
+        case Step::fillTable: fillTable(); return "fill the table";
+        case Step::type: return "type " + type(before);
+        case Step::option: option_ = choices_.uniform(0, 2); return "option " + std::to_string(option_);
+        case Step::add: add(before); return "Add";
+        case Step::timeDomain: analysis(before, Domain::time); return "Time Domain";
+        case Step::frequencyDomain: analysis(before, Domain::frequency); return "Frequency Domain";
+        case Step::sample: sample(before, index); return "Sample" + std::to_string(index);
+        case Step::clearEquation: clearEquation(before); return "ClearEquation";
+        case Step::clearResponse: clearResponse(before); return "ClearResponse";
+        case Step::about: expectSame(view(), before); return "About, nothing of the session's";
         }
-        return done;
+        return {};
     }
 
     NumberText::NumberSettings settings_;
@@ -290,15 +275,8 @@ TEST_P(SessionRandomUse, EveryStepKeepsTheSessionConsistent)
     const RunCase& c = GetParam();
     const int steps = stepCount();
     const int fillStep = choices_.uniform(0, 499);
-    for (int step = 0; step < steps; ++step) {
-        SCOPED_TRACE(stepTrace(step, c, steps, "SessionRandomUse"));
-        const std::string done = randomStep(step, fillStep);
-        SCOPED_TRACE("after " + done);
-        expectInvariants();
-        if (HasFailure()) {
-            return;
-        }
-    }
+    runSteps(c, steps, "SessionRandomUse", [&](int step) { return randomStep(step, fillStep); },
+             [&] { expectInvariants(); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SessionRandomUse, ::testing::ValuesIn(runCases()), caseName);
