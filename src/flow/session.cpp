@@ -4,6 +4,7 @@
 
 #include "core/quoted_input.h"
 #include "files/file_reader.h"
+#include "flow/signal_file_reader.h"
 #include "results/print_out.h"
 #include "signal/box_texts.h"
 #include "signal/equation_reader.h"

@@ -9,7 +9,6 @@
 #include "analysis/analysis_cache.h"
 #include "core/expected.h"
 #include "flow/analysis_flow.h"
-#include "flow/signal_file_reader.h"
 #include "flow/signal_history.h"
 #include "numbers/number_text.h"
 #include "signal/main_state.h"
@@ -51,7 +50,6 @@ public:
     const std::string& equationText() const { return equation_; }
     const std::string& noOfSampleText() const { return noOfSample_; }
     const std::string& samplingFrequencyText() const { return samplingFrequency_; }
-    const NumberText::NumberSettings& settings() const { return settings_; }
     Analysis::AnalysisCache& analysisCache() { return cache_; }
     const SignalHistory& history() const { return history_; }
 
