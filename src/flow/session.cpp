@@ -59,7 +59,21 @@ SignalSnapshot Session::snapshot() const
 
 void Session::record(const std::string& what, const SignalSnapshot& before)
 {
-    history_.record(what, before, snapshot());
+    if (grouped_ == 0) history_.record(what, before, snapshot());
+}
+
+void Session::asOneStep(const std::string& what, const std::function<void()>& change)
+{
+    const SignalSnapshot before = snapshot();
+    ++grouped_;
+    try {
+        change();
+    } catch (...) {
+        --grouped_;
+        throw;
+    }
+    --grouped_;
+    record(what, before);
 }
 
 void Session::setTable(Terms::TermList terms)

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,6 +72,9 @@ public:
     Expected<Opened, std::string> open(const std::filesystem::path& path, const std::string& name);
     bool undo();  // false where there is no step
     bool redo();
+    // What change does (texts set, commands run) as one step named what, from the signal before it
+    // to the signal after it: the live stepping's edit of the equation box and its Use This Equation.
+    void asOneStep(const std::string& what, const std::function<void()>& change);
 
     // Time Domain or Frequency Domain: the run of the table and the N and fs texts, its results
     // stored. The result file's header is the table's own equation, not an edit not yet taken.
@@ -101,4 +105,5 @@ private:
     std::string samplingFrequency_;
     Analysis::AnalysisCache cache_;  // what the analyses keep between commands
     SignalHistory history_;
+    int grouped_ = 0;  // inside asOneStep: its commands record no steps of their own
 };

@@ -1,5 +1,7 @@
 #include "flow/signal_file_reader.h"
 
+#include <algorithm>
+
 #include "core/sentence.h"
 #include "numbers/either_form.h"
 #include "results/result_file_reader.h"
@@ -10,12 +12,16 @@ namespace {
 
 using Result = Expected<Signal, ReadError>;
 
-// Where the tolerant reading and the program's own format fault the same line (a header cut short
-// in its last line, which has no line end), the reason is the one that format gives.
+// A header cut short in its last line, which has no line end, is faulted for the missing end, as
+// the program's own format faults it.
 ReadError resultFileError(std::string_view bytes, const ResultFileReader::ReadError& tolerant)
 {
-    const auto strict = ResultFileReader::readResultFile(bytes);
-    if (!strict && strict.error().line == tolerant.line) return {strict.error().line, strict.error().reason};
+    const bool lastLineOpen = !bytes.empty() && bytes.back() != '\n';
+    const int lines = static_cast<int>(std::count(bytes.begin(), bytes.end(), '\n')) + (lastLineOpen ? 1 : 0);
+    if (lastLineOpen && tolerant.line == lines) {
+        const auto strict = ResultFileReader::readResultFile(bytes);
+        if (!strict && strict.error().line == tolerant.line) return {strict.error().line, strict.error().reason};
+    }
     return {tolerant.line, tolerant.reason};
 }
 

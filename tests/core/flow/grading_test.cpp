@@ -206,7 +206,7 @@ TEST(NumberForm, OfTwoFormsThatReadInPartTheBetterOneIsTakenAndNeitherIsUnreadab
     // Both forms read the header alike and no value reads in either: the user's own form, no note.
     MainState dc;
     ASSERT_EQ(dc.appendTerm(1, kDc, 0), TableStatus::ok);
-    const std::string garbledBoth = replaced(replaced(fixtures::resultFileOf(dc, "5", "1", english()), "x[0] = 1.00",
+    const std::string garbledBoth = replaced(replaced(fixtures::resultFileOf(fixtures::termsOf(dc), "5", "1", english()), "x[0] = 1.00",
                                                       "x[0] = abc"),
                                              "F[0] = 1.00", "F[0] = abc");
     for (const NumberSettings& user : {english(), german()}) {

@@ -182,6 +182,36 @@ TEST_F(SessionUndo, StoredResultsFollowTheTerms)
     EXPECT_TRUE(session_.state().sampleArray == x);
 }
 
+// The live stepping's edit of the equation box, its Use This Equation and the box's own digits put
+// back are one step from the signal before the edit; a refused take whose edit is taken back is none.
+TEST_F(SessionUndo, ChangesRunAsOneStepAreUndoneTogether)
+{
+    ASSERT_TRUE(session_.sample(3));
+    const Signal before = signal();
+    session_.asOneStep("Use This Equation", [this] {
+        session_.setEquationText("2.50COS(2πn/4)");
+        EXPECT_TRUE(session_.useEquation().empty());
+        EXPECT_EQ(session_.equationText(), "2.5COS(2πn/4)");
+        session_.setEquationText("2.50COS(2πn/4)");
+    });
+    const Signal after = signal();
+    EXPECT_EQ(after.terms, (Terms::TermList{{2.5, kCos, 4}}));
+    EXPECT_EQ(after.equation, "2.50COS(2πn/4)");
+    EXPECT_EQ(session_.history().undoEntry(), "Undo Use This Equation");
+
+    session_.asOneStep("Use This Equation", [this] {
+        session_.setEquationText("2.50COS(2πn/");
+        EXPECT_FALSE(session_.useEquation().empty());
+        session_.setEquationText("2.50COS(2πn/4)");
+    });
+    EXPECT_EQ(signal(), after);
+    EXPECT_TRUE(session_.undo());
+    EXPECT_EQ(signal(), before);
+    EXPECT_EQ(session_.history().undoEntry(), "Undo Sample3");
+    EXPECT_TRUE(session_.redo());
+    EXPECT_EQ(signal(), after);
+}
+
 TEST_F(SessionUndo, TheHistoryHoldsAHundredSteps)
 {
     for (int i = 0; i < 105; ++i) ASSERT_TRUE(session_.add("2", kCos, "4").empty());

@@ -64,6 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "10", "5", true, {"byte order mark"}},
         GoodFile{"a result file without its final line end", fixtures::withoutFinalLineEnd(sample2()), english(),
                  kSample2, "10", "5", true, {"missing final line end"}},
+        GoodFile{"a result file in UTF-16", fixtures::asUtf16(sample2()), english(), kSample2, "10", "5", true,
+                 {"UTF-16"}},
         GoodFile{"a result file of the other form, LF", fixtures::withLfEndings(fixtures::sampleResultFile(
                                                            2, german(), "10", "2,5")),
                  english(), kSample2, "10", "2.5", true, {"LF line endings", "read with decimal comma"}}));
@@ -103,6 +105,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "Line 3: the line does not end in CR LF."},
         BadFile{"a header line missing, LF endings", "Equation : 1\nNo of sample : 10\n\n\n",
                 "Line 2: this is not a result file: the line should start with \"sampling Frequency: \"."},
+        BadFile{"an equation that does not read, LF endings",
+                "Equation : 1 + 2COS(2πn/four)\nsampling Frequency: 5\nNo of sample : 10\n\n\n",
+                "Line 1: Term 2 (\"2COS(2πn/four)\"): the period is not a number."},
         BadFile{"line ends of both kinds", "Equation : 1\r\nsampling Frequency: 5\nNo of sample : 10\r\n",
                 "Line 2: the line does not end in CR LF."}));
 
