@@ -1,12 +1,12 @@
-// Undo and redo of the signal: every change through the window is a step of the history. Ctrl+Z,
-// Ctrl+Shift+Z and Ctrl+Y reach it wherever the focus is not in a text box, which keeps its own
-// undo of its text.
+// Undo and redo of the signal: every change through the window is a step of the session's history.
+// Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y reach it wherever the focus is not in a text box, which keeps its
+// own undo of its text.
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <functional>
 
-#include "window/files/signal_history.h"
 #include "window/frm_main.h"
 
 namespace {
@@ -23,7 +23,8 @@ bool keepsItsOwnUndo(const QWidget* widget)
 // when a shortcut of the application has the same keys.
 class SignalKeys : public QObject {
 public:
-    SignalKeys(QWidget* window, SignalHistory* history) : QObject(window), history_(history)
+    SignalKeys(QWidget* window, std::function<void()> undo, std::function<void()> redo)
+        : QObject(window), undo_(std::move(undo)), redo_(std::move(redo))
     {
         window->installEventFilter(this);
     }
@@ -36,53 +37,40 @@ protected:
         }
         const QKeyCombination key = static_cast<QKeyEvent*>(event)->keyCombination();
         if (key == QKeyCombination(Qt::ControlModifier, Qt::Key_Z)) {
-            history_->undo();
+            undo_();
             return true;
         }
         if (key == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z) ||
             key == QKeyCombination(Qt::ControlModifier, Qt::Key_Y)) {
-            history_->redo();
+            redo_();
             return true;
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    SignalHistory* history_;
+    std::function<void()> undo_;
+    std::function<void()> redo_;
 };
 
 }  // namespace
 
 void frmMain::setUpSignalHistory()
 {
-    history_ = new SignalHistory(this, [this](const SignalSnapshot& snapshot) { restoreSignal(snapshot); });
-    new SignalKeys(this, history_);
+    new SignalKeys(this, [this] { undoSignal(); }, [this] { redoSignal(); });
 }
 
-SignalSnapshot frmMain::signalSnapshot() const
+// The listing and the plot stay.
+void frmMain::undoSignal()
 {
-    // The box's text is kept only where it is not the table's own, which a restore prints again.
-    QString equation = c_.txtEquation->toPlainText();
-    return {Terms::termsOf(state_.inputArray, state_.inputTerm),
-            equation == tableEquation_ ? std::nullopt : std::optional<QString>(std::move(equation)),
-            c_.txtNoOfSample->text(), c_.txtSamplingFrequency->text()};
-}
-
-void frmMain::changeSignal(const QString& what, const std::function<void()>& change)
-{
-    SignalSnapshot before = signalSnapshot();
-    change();
-    history_->record(what, std::move(before), signalSnapshot());
-}
-
-void frmMain::restoreSignal(const SignalSnapshot& snapshot)
-{
-    // As Use This Equation: the stored results stay with their own terms only; the listing and the
-    // plot stay.
-    (void)replaceTable(snapshot.terms);
-    if (snapshot.equation) {
-        c_.txtEquation->setPlainText(*snapshot.equation);
+    if (session_.undo()) {
+        showSignalTexts();
     }
-    c_.txtNoOfSample->setText(snapshot.noOfSample);
-    c_.txtSamplingFrequency->setText(snapshot.samplingFrequency);
+}
+
+void frmMain::redoSignal()
+{
+    if (session_.redo()) {
+        showSignalTexts();
+    }
 }

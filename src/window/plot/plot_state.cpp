@@ -42,8 +42,7 @@ void PlotState::plotDrawn(PlotDescription::Mode mode, const MainState& state, st
     plot_ = PlotDescription::describe(mode, values, count, state.noOfSample, state.samplingFrequency, settings_,
                                       surface_->innerWidth(), surface_->innerHeight());
     lastMode_ = mode;
-    terms_ = state.inputArray;
-    termCount_ = state.inputTerm;
+    terms_ = Terms::termsOf(state.inputArray, state.inputTerm);
     showMarks();
     showAnalogue();
     showView();
@@ -90,7 +89,7 @@ PlotImage::Caption PlotState::imageCaption() const
         subject.samplingFrequency = plot_->samplingFrequency;
     }
     // The equation as its box shows the terms the plot was drawn from.
-    subject.equation = printOut::printEquation(terms_, termCount_, settings_);
+    subject.equation = printOut::printEquation(terms_, settings_);
     subject.view = views_->view();
     subject.windowFunction = views_->windowFunction();
     return {std::move(subject), settings_};
@@ -115,8 +114,8 @@ void PlotState::showAnalogue()
         return;
     }
     try {
-        surface_->setAnalogue(PlotOverlays::analogueSignal(*plot_, terms_, termCount_,
-                                                           surface_->mapping().widthTwips(1.0), &curveCache_));
+        surface_->setAnalogue(
+            PlotOverlays::analogueSignal(*plot_, terms_, surface_->mapping().widthTwips(1.0), &curveCache_));
     } catch (const std::bad_alloc&) {
         // The plot goes on without the curve; the next plot, or the choice made again, tries anew.
         surface_->setAnalogue({});

@@ -69,8 +69,7 @@ private:
 
     std::optional<PlotDescription::Description> plot_;
     PlotDescription::Mode lastMode_ = PlotDescription::Mode::time;
-    TermArray terms_{};
-    std::int16_t termCount_ = 0;
+    Terms::TermList terms_;  // of the drawn plot, for the analogue signal
     PlotOverlays::CurveCache curveCache_;  // the analogue signal's values of the last curve
     bool analogueLeftOut_ = false;         // since the last time it was told
     bool analogueLeftOutTold_ = false;
