@@ -36,7 +36,7 @@ void frmMain::frequencyDomain()
 
 void frmMain::showAnalysis(Domain domain)
 {
-    plotState_->forget();
+    // A refused command leaves the plot, and with it its readout, as it was.
     const auto shown = session_.analyse(domain);
     if (!shown) {
         warn({QString::fromStdString(shown.error().message)});
@@ -65,7 +65,6 @@ void frmMain::showAnalysis(Domain domain)
 
 void frmMain::sample(int index)
 {
-    plotState_->forget();
     const auto outcome = session_.sample(index);
     if (!outcome) {
         warn({QString::fromStdString(outcome.error())});
@@ -78,11 +77,11 @@ void frmMain::sample(int index)
     warn(notes);
 }
 
+// The plot stays, readable as it was drawn, until ClearResponse, a Sample entry or the next analysis.
 void frmMain::clearEquation()
 {
     session_.clearEquation();
     showEquation();
-    plotState_->forget();
 }
 
 void frmMain::clearResponse()
