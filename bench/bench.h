@@ -9,7 +9,8 @@
 #include <thread>
 #include <vector>
 
-#include "signal/main_state.h"
+#include "core/vocabulary.h"
+#include "signal/terms.h"
 
 namespace Analysis {
 class AnalysisCache;
@@ -55,8 +56,8 @@ inline constexpr double kFs = 1000.0;
 inline constexpr const char* kFsText = "1000";
 
 const std::vector<TypedTerm>& fullTableTexts();
-const MainState& fullTable();   // the same terms, read from the texts
-const MainState& threeTerms();  // DC, COS and SIN
+const Terms::TermList& fullTable();   // the same terms, read from the texts
+const Terms::TermList& threeTerms();  // DC, COS and SIN
 const Sequence& samples();      // the full table sampled at N = 1001
 
 // Peak resident memory of the process so far, as a counter of the benchmark.

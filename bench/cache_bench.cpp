@@ -10,14 +10,14 @@ namespace {
 
 void BM_AddTermSampling(benchmark::State& state)
 {
-    const MainState& table = Bench::fullTable();
+    const Terms::TermSpan table = Bench::fullTable();
     Analysis::AnalysisCache& cache = Bench::windowCache();
     cache.setThreads(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
-        benchmark::DoNotOptimize(cache.sampleInput(table.inputArray, kCapacity - 1, Bench::kSamples, Bench::kFs));
+        benchmark::DoNotOptimize(cache.sampleInput(table.first(kCapacity - 1), Bench::kSamples, Bench::kFs));
         state.ResumeTiming();
-        benchmark::DoNotOptimize(cache.sampleInput(table.inputArray, kCapacity, Bench::kSamples, Bench::kFs));
+        benchmark::DoNotOptimize(cache.sampleInput(table, Bench::kSamples, Bench::kFs));
     }
     cache.setThreads(Bench::usableThreads());
     Bench::recordPeakMemory(state);

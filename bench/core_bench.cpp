@@ -39,17 +39,16 @@ void BM_ReferenceDFT(benchmark::State& state)
     Bench::recordPeakMemory(state);
 }
 
-const MainState& tableOf(std::int64_t terms)
+const Terms::TermList& tableOf(std::int64_t terms)
 {
     return terms == 3 ? Bench::threeTerms() : Bench::fullTable();
 }
 
 void BM_SampleInput(benchmark::State& state)
 {
-    const MainState& table = tableOf(state.range(0));
+    const Terms::TermList& table = tableOf(state.range(0));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(
-            SamplingMath::sampleInput(table.inputArray, table.inputTerm, Bench::kSamples, Bench::kFs));
+        benchmark::DoNotOptimize(SamplingMath::sampleInput(table, Bench::kSamples, Bench::kFs));
     }
     Bench::recordPeakMemory(state);
 }
@@ -62,10 +61,9 @@ void BM_SampleInputBusy(benchmark::State& state)
 
 void BM_ReferenceSampleInput(benchmark::State& state)
 {
-    const MainState& table = tableOf(state.range(0));
+    const Terms::TermList& table = tableOf(state.range(0));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(
-            Reference::sampleInput(table.inputArray, table.inputTerm, Bench::kSamples, Bench::kFs));
+        benchmark::DoNotOptimize(Reference::sampleInput(table, Bench::kSamples, Bench::kFs));
     }
     Bench::recordPeakMemory(state);
 }

@@ -19,13 +19,10 @@ namespace {
 // Sample 4's terms (three cosines) at N and fs, as the window writes the file.
 std::string resultFile(const std::string& n, const std::string& fs)
 {
-    MainState table;
-    (void)table.appendTerm(2, kCos, 4);
-    (void)table.appendTerm(2, kCos, 8);
-    (void)table.appendTerm(2, kCos, 12);
+    const Terms::TermList terms{{2, kCos, 4}, {2, kCos, 8}, {2, kCos, 12}};
     const NumberText::NumberSettings settings = NumberText::englishUnitedStates();
-    const ResultFile::HeaderTexts header{printOut::printEquation(table.inputArray, table.inputTerm, settings), fs, n};
-    return AnalysisFlow::analyse(table.inputArray, table.inputTerm, header, settings)->fileText;
+    const ResultFile::HeaderTexts header{printOut::printEquation(terms, settings), fs, n};
+    return AnalysisFlow::analyse(terms, header, settings)->fileText;
 }
 
 // A class: the distinct files, and how many students handed in each (the tool holds one file at a
@@ -95,12 +92,10 @@ const PersonalClass& personalClass()
         for (std::size_t i = 0; i < names.size(); ++i) {
             const std::string text = AssignmentTemplate::variantText(*plan, assigned.choices[i], names[i], "t", 0);
             auto assignment = Grading::readAssignment(text, settings);
-            MainState table;
-            (void)Terms::replaceTerms(table, assignment->terms);
+            const Terms::TermList& terms = assignment->terms;
             const std::string fs = NumberText::doubleText(*assignment->samplingFrequency, settings);
-            const ResultFile::HeaderTexts header{printOut::printEquation(table.inputArray, table.inputTerm, settings),
-                                                 fs, "1001"};
-            c.files.push_back(AnalysisFlow::analyse(table.inputArray, table.inputTerm, header, settings)->fileText);
+            const ResultFile::HeaderTexts header{printOut::printEquation(terms, settings), fs, "1001"};
+            c.files.push_back(AnalysisFlow::analyse(terms, header, settings)->fileText);
             c.assignments.push_back(std::move(assignment.value()));
         }
         return c;

@@ -24,36 +24,29 @@ const std::vector<TypedTerm>& fullTableTexts()
     return terms;
 }
 
-const MainState& fullTable()
+const Terms::TermList& fullTable()
 {
-    static const MainState table = [] {
+    static const Terms::TermList table = [] {
         const double codes[] = {kCos, kSin, kDc};
-        MainState s;
+        Terms::TermList terms;
         for (const TypedTerm& t : fullTableTexts()) {
-            (void)s.appendTerm(std::strtod(t.magnitude.c_str(), nullptr), codes[t.option],
-                               std::strtod(t.period.c_str(), nullptr));
+            terms.push_back({std::strtod(t.magnitude.c_str(), nullptr), codes[t.option],
+                             std::strtod(t.period.c_str(), nullptr)});
         }
-        return s;
+        return terms;
     }();
     return table;
 }
 
-const MainState& threeTerms()
+const Terms::TermList& threeTerms()
 {
-    static const MainState table = [] {
-        MainState s;
-        (void)s.appendTerm(1.0, kDc, 1.0);
-        (void)s.appendTerm(2.0, kCos, 4.0);
-        (void)s.appendTerm(1.0, kSin, 8.0);
-        return s;
-    }();
+    static const Terms::TermList table{{1.0, kDc, 1.0}, {2.0, kCos, 4.0}, {1.0, kSin, 8.0}};
     return table;
 }
 
 const Sequence& samples()
 {
-    static const Sequence x =
-        SamplingMath::sampleInput(fullTable().inputArray, fullTable().inputTerm, kSamples, kFs).value();
+    static const Sequence x = SamplingMath::sampleInput(fullTable(), kSamples, kFs).value();
     return x;
 }
 

@@ -14,8 +14,7 @@ namespace {
 
 void analyse(Analysis::AnalysisCache& cache, const char* noOfSample)
 {
-    const MainState& table = Bench::fullTable();
-    benchmark::DoNotOptimize(Analysis::runAnalysis(table.inputArray, table.inputTerm, noOfSample, Bench::kFsText,
+    benchmark::DoNotOptimize(Analysis::runAnalysis(Bench::fullTable(), noOfSample, Bench::kFsText,
                                                    NumberText::englishUnitedStates(), &cache));
 }
 

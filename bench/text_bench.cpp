@@ -19,8 +19,7 @@ const NumberText::NumberSettings kFrench = [] {
 
 std::string writtenEquation()
 {
-    const MainState& table = Bench::fullTable();
-    return printOut::printEquation(table.inputArray, table.inputTerm, kFrench);
+    return printOut::printEquation(Bench::fullTable(), kFrench);
 }
 
 // 1001 terms typed without blanks, every other one after a "-".
@@ -42,9 +41,7 @@ void BM_ReadEquation(benchmark::State& state)
 
 void BM_ReadTermsFile(benchmark::State& state)
 {
-    const MainState& table = Bench::fullTable();
-    const std::string text = TermsFile::termsFileText(
-        {Terms::termsOf(table.inputArray, table.inputTerm), "1 001", "1 000,5"}, kFrench);
+    const std::string text = TermsFile::termsFileText({Bench::fullTable(), "1 001", "1 000,5"}, kFrench);
     for (auto _ : state) {
         benchmark::DoNotOptimize(TermsFile::readTermsFile(text, kFrench));
     }

@@ -45,7 +45,7 @@ struct Session {
         const MainState& state = window.state();
         if (!messages.isEmpty()) {
             problem = messages.join(QStringLiteral("; "));
-        } else if (state.inputArray != Bench::fullTable().inputArray || state.inputTerm != kCapacity) {
+        } else if (Terms::termsOf(state.inputArray, state.inputTerm) != Bench::fullTable()) {
             problem = QStringLiteral("the typed table differs from the benchmark's");
         } else if (state.sampleArray != Bench::samples() ||
                    state.dftArray != DFTMath::calculateDFT(Bench::samples(), Bench::kSamples).value()) {

@@ -27,8 +27,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     fuzz::require(read->size() <= static_cast<std::size_t>(kCapacity), "more than 1001 terms", text,
                   static_cast<double>(read->size()));
-    MainState table;
-    fuzz::require(Terms::replaceTerms(table, *read) == TableStatus::ok, "the terms do not fit the table", text, 0);
     for (const Terms::Term& term : *read) {
         fuzz::require(term.functionCode == kCos || term.functionCode == kSin || term.functionCode == kDc,
                       "a term of no kind", text, term.functionCode);
@@ -37,14 +35,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // Once written by printEquation, the text is a fixed point of reading and writing.
-    const std::string printed = printOut::printEquation(table.inputArray, table.inputTerm, settings);
+    const std::string printed = printOut::printEquation(*read, settings);
     const auto again = EquationReader::readEquation(printed, settings);
     fuzz::require(again.ok(), "the equation's own text does not read", printed, 0);
     fuzz::require(again->size() == read->size(), "the equation's own text has another count of terms", printed,
                   static_cast<double>(again->size()));
-    MainState back;
-    fuzz::require(Terms::replaceTerms(back, *again) == TableStatus::ok, "the terms do not fit the table", printed, 0);
-    fuzz::require(printOut::printEquation(back.inputArray, back.inputTerm, settings) == printed,
+    fuzz::require(printOut::printEquation(*again, settings) == printed,
                   "the equation's own text reads back to another text", printed, 0);
     return 0;
 }

@@ -129,10 +129,8 @@ void checkEitherForm(const std::uint8_t* data, std::size_t size)
         x[i] = valueFrom(data, size, 3 + 16 * static_cast<std::size_t>(i));
         f[i] = std::fabs(valueFrom(data, size, 11 + 16 * static_cast<std::size_t>(i)));
     }
-    MainState table;
-    (void)table.appendTerm(std::fabs(x[0]) + 0.5, kCos, 4.0);
-    (void)table.appendTerm(x[1], kDc, 0.0);
-    const ResultFile::HeaderTexts header{printOut::printEquation(table.inputArray, table.inputTerm, written),
+    const Terms::TermList table{{std::fabs(x[0]) + 0.5, kCos, 4.0}, {x[1], kDc, 0.0}};
+    const ResultFile::HeaderTexts header{printOut::printEquation(table, written),
                                          NumberText::doubleText(2.5, written), NumberText::integerText(n)};
     std::string text = ResultFile::resultFileText(header, n, x, f, written);
     if (data[1] & 2) text = "\xEF\xBB\xBF" + text;

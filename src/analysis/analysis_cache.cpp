@@ -5,12 +5,12 @@
 
 namespace Analysis {
 
-std::optional<Sequence> AnalysisCache::sampleInput(const TermArray& inputArray, std::int16_t inputTerm,
-                                                   std::int16_t noOfSample, double samplingFrequency)
+std::optional<Sequence> AnalysisCache::sampleInput(Terms::TermSpan terms, std::int16_t noOfSample,
+                                                   double samplingFrequency)
 {
-    if (!caching_) return SamplingMath::sampleInput(inputArray, inputTerm, noOfSample, samplingFrequency, *pool_);
+    if (!caching_) return SamplingMath::sampleInput(terms, noOfSample, samplingFrequency, *pool_);
     try {
-        return samples_.sampleInput(inputArray, inputTerm, noOfSample, samplingFrequency, *pool_);
+        return samples_.sampleInput(terms, noOfSample, samplingFrequency, *pool_);
     } catch (...) {
         clear();  // columns half computed are never answered from
         throw;

@@ -9,7 +9,8 @@
 #include "analysis/sample_cache.h"
 #include "analysis/transform_cache.h"
 #include "analysis/worker_pool.h"
-#include "signal/main_state.h"
+#include "core/vocabulary.h"
+#include "signal/terms.h"
 
 namespace Analysis {
 
@@ -24,8 +25,7 @@ public:
     AnalysisCache() : pool_(&WorkerPool::shared()) {}
     explicit AnalysisCache(int threads) { setThreads(threads); }
 
-    std::optional<Sequence> sampleInput(const TermArray& inputArray, std::int16_t inputTerm, std::int16_t noOfSample,
-                                        double samplingFrequency);
+    std::optional<Sequence> sampleInput(Terms::TermSpan terms, std::int16_t noOfSample, double samplingFrequency);
     // Given sums, the transform's sums of every k < N go there too.
     std::optional<Sequence> calculateDFT(const Sequence& x, std::int16_t noOfSample, DFTMath::Sums* sums = nullptr);
 

@@ -29,12 +29,11 @@ bool allFinite(const Sequence& values)
 const char* functionName(double code) { return code == kCos ? "COS" : "SIN"; }
 
 // Both sequences of a run whose inputs have been checked.
-Result computeResult(const TermArray& inputArray, std::int16_t inputTerm, std::int16_t n, double fs,
-                     AnalysisCache* cache);
+Result computeResult(Terms::TermSpan terms, std::int16_t n, double fs, AnalysisCache* cache);
 
 }  // namespace
 
-Result runAnalysis(const TermArray& inputArray, std::int16_t inputTerm, std::string_view noOfSampleText,
+Result runAnalysis(Terms::TermSpan terms, std::string_view noOfSampleText,
                    std::string_view samplingFrequencyText, const NumberText::NumberSettings& settings,
                    AnalysisCache* cache)
 {
@@ -46,22 +45,22 @@ Result runAnalysis(const TermArray& inputArray, std::int16_t inputTerm, std::str
     if (!fs) {
         return refuse(fs.error() + ".", Input::samplingFrequency);
     }
-    if (inputTerm < 0 || inputTerm > kCapacity) {
-        return refuse("The term table is damaged: it counts " + NumberText::integerText(inputTerm) + " terms.");
+    if (terms.size() > static_cast<std::size_t>(kCapacity)) {
+        return refuse("The term table is damaged: it counts " + std::to_string(terms.size()) + " terms.");
     }
     if (*n > 0) {
-        for (int t = 0; t < inputTerm; ++t) {
-            const double code = inputArray[kFunctionCodeRow][t];
-            if (!isDc(code) && inputArray[kPeriodRow][t] * *fs == 0.0) {
+        for (std::size_t t = 0; t < terms.size(); ++t) {
+            const double code = terms[t].functionCode;
+            if (!isDc(code) && terms[t].period * *fs == 0.0) {
                 return refuse("Term " + std::to_string(t + 1) + " (" + functionName(code) +
                               ") cannot be sampled: its period times the sampling frequency is 0.",
-                              *fs == 0.0 ? Input::samplingFrequency : Input::terms, t + 1);
+                              *fs == 0.0 ? Input::samplingFrequency : Input::terms, static_cast<int>(t) + 1);
             }
         }
     }
 
     try {
-        return computeResult(inputArray, inputTerm, *n, *fs, cache);
+        return computeResult(terms, *n, *fs, cache);
     } catch (const std::bad_alloc&) {
         return refuse("The analysis ran out of memory; nothing was changed.");
     } catch (const std::exception& e) {
@@ -71,14 +70,12 @@ Result runAnalysis(const TermArray& inputArray, std::int16_t inputTerm, std::str
 
 namespace {
 
-Result computeResult(const TermArray& inputArray, std::int16_t inputTerm, std::int16_t n, double fs,
-                     AnalysisCache* cache)
+Result computeResult(Terms::TermSpan terms, std::int16_t n, double fs, AnalysisCache* cache)
 {
     AnalysisResult result;
     result.noOfSample = n;
     result.samplingFrequency = fs;
-    const auto samples = cache != nullptr ? cache->sampleInput(inputArray, inputTerm, n, fs)
-                                          : SamplingMath::sampleInput(inputArray, inputTerm, n, fs);
+    const auto samples = cache != nullptr ? cache->sampleInput(terms, n, fs) : SamplingMath::sampleInput(terms, n, fs);
     if (!samples || !allFinite(*samples)) {
         return refuse("The samples of this signal leave the range of numbers; use smaller magnitudes or less extreme periods.");
     }
@@ -93,13 +90,5 @@ Result computeResult(const TermArray& inputArray, std::int16_t inputTerm, std::i
 }
 
 }  // namespace
-
-void storeResult(MainState& state, const AnalysisResult& result)
-{
-    state.noOfSample = result.noOfSample;
-    state.samplingFrequency = result.samplingFrequency;
-    state.sampleArray = result.sampleArray;
-    state.dftArray = result.dftArray;
-}
 
 }  // namespace Analysis

@@ -7,12 +7,13 @@
 #include "analysis/analysis_cache.h"
 #include "analysis/dft_math.h"
 #include "core/expected.h"
+#include "core/vocabulary.h"
 #include "numbers/number_text.h"
-#include "signal/main_state.h"
+#include "signal/terms.h"
 
 namespace Analysis {
 
-// N, fs and both sequences of one run, ready to be stored in MainState.
+// N, fs and both sequences of one run.
 struct AnalysisResult {
     std::int16_t noOfSample = 0;
     double samplingFrequency = 0.0;
@@ -32,13 +33,9 @@ struct AnalysisError {
 // Reads N and fs from their texts and computes both sequences; checks every limit first, so that a
 // refused run has changed nothing. With a cache, what it keeps from earlier runs is reused (the
 // results are the same to the bit either way).
-Expected<AnalysisResult, AnalysisError> runAnalysis(const TermArray& inputArray, std::int16_t inputTerm,
-                                                    std::string_view noOfSampleText,
+Expected<AnalysisResult, AnalysisError> runAnalysis(Terms::TermSpan terms, std::string_view noOfSampleText,
                                                     std::string_view samplingFrequencyText,
                                                     const NumberText::NumberSettings& settings,
                                                     AnalysisCache* cache = nullptr);
-
-// Stores a run's results in the state.
-void storeResult(MainState& state, const AnalysisResult& result);
 
 }  // namespace Analysis

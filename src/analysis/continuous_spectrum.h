@@ -7,7 +7,7 @@
 
 #include "analysis/window_functions.h"
 #include "analysis/worker_pool.h"
-#include "signal/main_state.h"
+#include "core/vocabulary.h"
 
 // The discrete-time Fourier transform of the N samples, X(e^jω) = Σ x[n]·e^(-jωn) for n < N: the
 // continuous spectrum that the DFT's bins sample at ω = 2πk/N, and that repeats every 2π.

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "analysis/worker_pool.h"
-#include "signal/main_state.h"
+#include "core/vocabulary.h"
 
 namespace DFTMath {
 

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "analysis/dft_math.h"
-#include "signal/main_state.h"
+#include "core/vocabulary.h"
 
 namespace Analysis {
 

@@ -63,13 +63,16 @@ void SampleCache::clear()
     sums_.fill(0.0);
 }
 
-int SampleCache::keptPrefix(const TermArray& inputArray, int inputTerm) const
+SampleCache::Term termOf(const Terms::Term& term)
 {
-    const int limit = std::min(inputTerm, cachedTerms());
+    return {term.functionCode, term.magnitude, term.period};
+}
+
+int SampleCache::keptPrefix(Terms::TermSpan terms) const
+{
+    const int limit = std::min(static_cast<int>(terms.size()), cachedTerms());
     int t = 0;
-    while (t < limit && BitEquality::sameBits(terms_[t], Term{inputArray[kFunctionCodeRow][t],
-                                                               inputArray[kMagnitudeRow][t],
-                                                               inputArray[kPeriodRow][t]})) {
+    while (t < limit && BitEquality::sameBits(terms_[t], termOf(terms[t]))) {
         ++t;
     }
     return t;
@@ -102,11 +105,11 @@ void SampleCache::compute(std::size_t first, int begin, int end, WorkerPool& poo
     }
 }
 
-std::optional<Sequence> SampleCache::sampleInput(const TermArray& inputArray, std::int16_t inputTerm,
-                                                 std::int16_t noOfSample, double samplingFrequency, WorkerPool& pool)
+std::optional<Sequence> SampleCache::sampleInput(Terms::TermSpan terms, std::int16_t noOfSample,
+                                                 double samplingFrequency, WorkerPool& pool)
 {
-    if (inputTerm < 0 || inputTerm > kCapacity || noOfSample <= 0 || noOfSample > kCapacity) {
-        return SamplingMath::sampleInput(inputArray, inputTerm, noOfSample, samplingFrequency, pool);
+    if (terms.size() > static_cast<std::size_t>(kCapacity) || noOfSample <= 0 || noOfSample > kCapacity) {
+        return SamplingMath::sampleInput(terms, noOfSample, samplingFrequency, pool);
     }
     if (!valid_ || !BitEquality::sameBits(fs_, samplingFrequency)) {
         clear();
@@ -114,7 +117,7 @@ std::optional<Sequence> SampleCache::sampleInput(const TermArray& inputArray, st
         fs_ = samplingFrequency;
     }
     if (columns_.capacity() == 0) columns_.reserve(static_cast<std::size_t>(kCapacity) * kCapacity);
-    const int kept = keptPrefix(inputArray, inputTerm);
+    const int kept = keptPrefix(terms);
     if (kept < cachedTerms()) {
         terms_.resize(kept);
         resum();
@@ -125,8 +128,8 @@ std::optional<Sequence> SampleCache::sampleInput(const TermArray& inputArray, st
         compute(0, begin, length_, pool);
     }
     const std::size_t first = terms_.size();
-    for (int t = kept; t < inputTerm; ++t) {
-        terms_.push_back({inputArray[kFunctionCodeRow][t], inputArray[kMagnitudeRow][t], inputArray[kPeriodRow][t]});
+    for (std::size_t t = static_cast<std::size_t>(kept); t < terms.size(); ++t) {
+        terms_.push_back(termOf(terms[t]));
     }
     compute(first, 0, length_, pool);
     Sequence x{};

@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "analysis/worker_pool.h"
-#include "signal/main_state.h"
+#include "core/vocabulary.h"
+#include "signal/terms.h"
 
 namespace Analysis {
 
@@ -18,8 +19,8 @@ namespace Analysis {
 // answered from stale columns. The same bits as SamplingMath::sampleInput.
 class SampleCache {
 public:
-    std::optional<Sequence> sampleInput(const TermArray& inputArray, std::int16_t inputTerm, std::int16_t noOfSample,
-                                        double samplingFrequency, WorkerPool& pool);
+    std::optional<Sequence> sampleInput(Terms::TermSpan terms, std::int16_t noOfSample, double samplingFrequency,
+                                        WorkerPool& pool);
     int cachedTerms() const { return static_cast<int>(terms_.size()); }
     int cachedSamples() const { return length_; }
     void clear();
@@ -27,7 +28,7 @@ public:
     using Term = std::array<double, 3>;  // code, magnitude, period
 
 private:
-    int keptPrefix(const TermArray& inputArray, int inputTerm) const;
+    int keptPrefix(Terms::TermSpan terms) const;
     void resum();
     // Values of samples [begin, end) of the terms from `first` on, and their sums.
     void compute(std::size_t first, int begin, int end, WorkerPool& pool);

@@ -17,14 +17,12 @@ constexpr long kBlockPoints = 16;
 
 }  // namespace
 
-double signalAt(const TermArray& inputArray, std::int16_t inputTerm, double n, double samplingFrequency)
+double signalAt(Terms::TermSpan terms, double n, double samplingFrequency)
 {
     // The terms are summed in table order.
     double sum = 0.0;
-    for (int t = 0; t < inputTerm; ++t) {
-        sum = termValue(inputArray[kFunctionCodeRow][t], inputArray[kMagnitudeRow][t], inputArray[kPeriodRow][t],
-                        samplingFrequency, n) +
-              sum;
+    for (const Terms::Term& term : terms) {
+        sum = termValue(term.functionCode, term.magnitude, term.period, samplingFrequency, n) + sum;
     }
     return sum;
 }
@@ -42,17 +40,17 @@ void forEachPoint(double* out, long count, long termCount, std::function<double(
     Analysis::parallelValues(pool, out, count, kBlockPoints, std::move(valueAt));
 }
 
-std::optional<Sequence> sampleInput(const TermArray& inputArray, std::int16_t inputTerm,
-                                    std::int16_t noOfSample, double samplingFrequency, Analysis::WorkerPool& pool)
+std::optional<Sequence> sampleInput(Terms::TermSpan terms, std::int16_t noOfSample, double samplingFrequency,
+                                    Analysis::WorkerPool& pool)
 {
-    if (inputTerm < 0 || inputTerm > kCapacity || noOfSample < 0 || noOfSample > kCapacity) {
+    if (terms.size() > static_cast<std::size_t>(kCapacity) || noOfSample < 0 || noOfSample > kCapacity) {
         return std::nullopt;
     }
     Sequence x{};
     forEachPoint(
-        x.data(), noOfSample, inputTerm,
-        [inputArray, inputTerm, samplingFrequency](long n) {
-            return signalAt(inputArray, inputTerm, static_cast<double>(n), samplingFrequency);
+        x.data(), noOfSample, static_cast<long>(terms.size()),
+        [own = Terms::TermList(terms.begin(), terms.end()), samplingFrequency](long n) {
+            return signalAt(own, static_cast<double>(n), samplingFrequency);
         },
         pool);
     return x;

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "analysis/dft_math.h"
-#include "signal/main_state.h"
+#include "core/vocabulary.h"
 
 // What a spectrum tells beyond its magnitudes, from the transform's kept sums: the phase of each
 // bin and its level in decibels below the largest.

@@ -7,7 +7,7 @@
 
 #include "analysis/dft_math.h"
 #include "analysis/worker_pool.h"
-#include "signal/main_state.h"
+#include "core/vocabulary.h"
 
 namespace Analysis {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "analysis/spectrum.h"
-#include "signal/main_state.h"
+#include "core/vocabulary.h"
 
 namespace Analysis {
 class AnalysisCache;

@@ -7,14 +7,12 @@
 #include "cli/zero_pad_output.h"
 #include "locale/file_path.h"
 #include "locale/system_encoding.h"
-#include "flow/analysis_flow.h"
+#include "flow/session.h"
 #include "files/file_writer.h"
-#include "results/print_out.h"
 #include "analysis/window_functions.h"
 #include "results/result_file.h"
 #include "results/spectrum_columns.h"
 #include "results/value_table.h"
-#include "signal/terms.h"
 
 namespace Commands {
 namespace {
@@ -45,23 +43,25 @@ std::vector<ValueTable::Column> spectrumColumns(const Analysis::AnalysisResult& 
     return SpectrumColumns::columns(plain, function, windowed ? &*windowed : nullptr);
 }
 
-// The analysis of the signal's terms with the header the window's boxes would hold for them: the
-// equation it shows for these terms, N and fs as typed.
-Expected<AnalysisFlow::Outcome, std::string> analyseSignal(const SignalArguments::Signal& signal,
-                                                            const NumberText::NumberSettings& settings)
+// The analysis of the signal as the window runs it: its terms as the table, N and fs as typed into
+// the boxes, the equation the window shows for these terms in the header.
+Expected<Session::Shown, std::string> analyseSignal(const SignalArguments::Signal& signal, Domain domain,
+                                                    const NumberText::NumberSettings& settings)
 {
-    using Result = Expected<AnalysisFlow::Outcome, std::string>;
-    MainState table;
-    if (Terms::replaceTerms(table, signal.terms) != TableStatus::ok) {
+    using Result = Expected<Session::Shown, std::string>;
+    Session session(settings);
+    // One run: the cache's columns and factors would serve no second one.
+    session.analysisCache().setCaching(false);
+    if (!session.replaceTable(signal.terms).empty()) {
         return Result::failure(signal.origins.back() + ": the signal would have more than 1001 terms.");
     }
-    const ResultFile::HeaderTexts header{printOut::printEquation(table.inputArray, table.inputTerm, settings),
-                                         signal.samplingFrequency, signal.noOfSample};
-    auto outcome = AnalysisFlow::analyse(table.inputArray, table.inputTerm, header, settings);
-    if (!outcome) {
-        return Result::failure(originOf(outcome.error(), signal) + ": " + outcome.error().message);
+    session.setNoOfSampleText(signal.noOfSample);
+    session.setSamplingFrequencyText(signal.samplingFrequency);
+    auto shown = session.analyse(domain);
+    if (!shown) {
+        return Result::failure(originOf(shown.error(), signal) + ": " + shown.error().message);
     }
-    return std::move(outcome.value());
+    return std::move(shown.value());
 }
 
 // The result file and the CSV files, written together: every output is looked at before the first
@@ -123,12 +123,13 @@ int analyse(const CommandLine::Arguments& arguments, const NumberText::NumberSet
             return refuse(err, "--window " + quoted(*arguments.window) + ": use hann, hamming or blackman.");
         }
     }
-    const auto outcome = analyseSignal(*signal, settings);
-    if (!outcome) {
-        return refuse(err, outcome.error());
-    }
-    const Analysis::AnalysisResult& run = outcome->run;
     const bool time = arguments.domain == CommandLine::Domain::time;
+    const auto shown = analyseSignal(*signal, time ? Domain::time : Domain::frequency, settings);
+    if (!shown) {
+        return refuse(err, shown.error());
+    }
+    const AnalysisFlow::Outcome& outcome = shown->outcome;
+    const Analysis::AnalysisResult& run = outcome.run;
     std::optional<std::string> csv;
     if (arguments.csv) {
         csv = ValueTable::csvText(time ? ValueTable::Domain::time : ValueTable::Domain::frequency,
@@ -138,7 +139,7 @@ int analyse(const CommandLine::Arguments& arguments, const NumberText::NumberSet
     const bool csvToOut = arguments.csv && *arguments.csv == QLatin1String("-");
     const auto zeroPad = ZeroPadOutput::csvOf(arguments, run);
     const bool zeroPadToOut = zeroPad && zeroPad->toStandardOutput();
-    if (const auto problem = writeOutputs(arguments, Locale::toSystemEncoding(outcome->fileText),
+    if (const auto problem = writeOutputs(arguments, Locale::toSystemEncoding(outcome.fileText),
                                           csvToOut ? std::nullopt : csv, zeroPad && !zeroPadToOut ? &*zeroPad : nullptr)) {
         return refuse(err, *problem);
     }
@@ -148,9 +149,7 @@ int analyse(const CommandLine::Arguments& arguments, const NumberText::NumberSet
     } else if (zeroPadToOut) {
         out << zeroPad->text;
     } else if (!arguments.quiet) {
-        out << Locale::toSystemEncoding(printOut::printResponse(run.sampleArray, run.dftArray, run.noOfSample,
-                                                                time ? std::int16_t{-1} : std::int16_t{0}, settings))
-            << '\n';
+        out << Locale::toSystemEncoding(shown->listing) << '\n';
     }
     out.flush();
     for (const std::string& note : signal->notes) {

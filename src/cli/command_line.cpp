@@ -25,7 +25,8 @@ struct Parser {
                             QStringLiteral("KIND:MAG[:PERIOD]")};
     QCommandLineOption termsFile{QStringLiteral("terms-file"),
                                  QStringLiteral("Append the terms of FILE, one KIND:MAG[:PERIOD] a line; its samples: "
-                                                "and fs: lines become the defaults. May be repeated."),
+                                                "and fs: lines become the defaults. A result file gives its equation, "
+                                                "N and fs. May be repeated."),
                                  QStringLiteral("FILE")};
     QCommandLineOption samples{QStringLiteral("samples"), QStringLiteral("The number of samples N, 0 to 1001."),
                                QStringLiteral("N")};

@@ -1,15 +1,12 @@
 #include "cli/signal_arguments.h"
 
-#include <algorithm>
 #include <optional>
 
 #include "files/file_reader.h"
 #include "locale/file_path.h"
 #include "locale/system_encoding.h"
-#include "signal/main_state.h"
 #include "signal/samples.h"
-#include "numbers/either_form.h"
-#include "signal/terms_file.h"
+#include "flow/signal_file_reader.h"
 
 namespace SignalArguments {
 namespace {
@@ -19,26 +16,6 @@ using CommandLine::quoted;
 using Result = Expected<Signal, CommandLine::ArgumentError>;
 
 Result refuse(std::string message) { return Result::failure(std::move(message)); }
-
-// A built-in sample as terms and the texts of its boxes.
-class SampleCollector : public Sample::SampleTarget {
-public:
-    void setInputArray(std::int16_t row, std::int16_t term, double value) override
-    {
-        (void)state_.setInputArray(row, term, value);
-    }
-    void setInputTerm(std::int16_t count) override { (void)state_.setInputTerm(count); }
-    void setNoOfSampleText(const std::string& text) override { noOfSample = text; }
-    void setSamplingFrequencyText(const std::string& text) override { samplingFrequency = text; }
-
-    Terms::TermList terms() const { return Terms::termsOf(state_.inputArray, state_.inputTerm); }
-
-    std::string noOfSample;
-    std::string samplingFrequency;
-
-private:
-    MainState state_;
-};
 
 void append(Signal& signal, const Terms::TermList& terms, const std::string& origin)
 {
@@ -54,14 +31,14 @@ std::optional<std::string> readSample(const QString& sample, Signal& signal)
     const std::string origin = "--sample " + quoted(sample);
     bool whole = false;
     const int index = sample.toInt(&whole);
-    SampleCollector collector;
-    if (!whole || !Sample::loadSample(static_cast<std::int16_t>(std::clamp(index, -1, 5)), collector)) {
+    const auto example = whole ? Sample::builtIn(index) : std::nullopt;
+    if (!example) {
         return origin + ": there are samples 1 to 4.";
     }
-    append(signal, collector.terms(), origin);
-    signal.noOfSample = collector.noOfSample;
+    append(signal, example->terms, origin);
+    signal.noOfSample = example->noOfSample;
     signal.noOfSampleOrigin = origin;
-    signal.samplingFrequency = collector.samplingFrequency;
+    signal.samplingFrequency = example->samplingFrequency;
     signal.samplingFrequencyOrigin = origin;
     return std::nullopt;
 }
@@ -86,15 +63,16 @@ std::optional<std::string> readTermsFile(const QString& path, const NumberText::
     if (!bytes) {
         return origin + ": cannot be read: " + bytes.error().reason + ".";
     }
-    const auto either = NumberText::readInEitherForm(
-        settings, [&](const NumberText::NumberSettings& s) { return TermsFile::readTermsFile(*bytes, s); });
-    if (!either.result) {
-        return origin + ": " + TermsFile::describe(either.result.error());
+    const auto signalFile = SignalFileReader::readSignalFile(*bytes, settings);
+    if (!signalFile) {
+        return origin + ": " + SignalFileReader::describe(signalFile.error());
     }
-    if (either.otherForm) {
-        signal.notes.push_back(origin + ": " + NumberText::otherFormNote(either.used) + ".");
+    if (const std::vector<std::string> notes = signalFile->notes(); !notes.empty()) {
+        std::string note = origin + ": ";
+        for (std::size_t i = 0; i < notes.size(); ++i) note += (i > 0 ? ", " : "") + notes[i];
+        signal.notes.push_back(note + ".");
     }
-    const auto read = TermsFile::withBoxTextsIn(either.result.value(), either.used, settings);
+    const TermsFile::SignalFile& read = signalFile->file;
     append(signal, read.terms, origin);
     if (read.noOfSample) {
         signal.noOfSample = *read.noOfSample;

@@ -23,8 +23,8 @@ struct Signal {
     std::vector<std::string> notes;
 };
 
-// Reads the terms files too, each in the settings or else in the other decimal form (with a note,
-// N and fs then rewritten in the settings). Refuses a bad sample number, an unreadable term or terms file, more
+// Reads the terms files too (terms files or result files, see SignalFileReader), each in the settings
+// or else in the other decimal form (with a note, N and fs then rewritten in the settings). Refuses a bad sample number, an unreadable term or terms file, more
 // than 1001 terms and a missing N or fs, naming the argument.
 Expected<Signal, CommandLine::ArgumentError> readSignal(const CommandLine::Arguments& arguments,
                                                         const NumberText::NumberSettings& settings);

@@ -23,3 +23,6 @@ inline constexpr bool isDc(double code)
 
 using TermArray = std::array<std::array<double, kCapacity>, 3>;  // [row][term]
 using Sequence = std::array<double, kCapacity>;
+
+// The two sequences of a run: the samples x[n] and the spectrum F[k].
+enum class Domain { time, frequency };

@@ -16,14 +16,12 @@ std::string withoutLineBreaksAround(std::string text)
 
 }  // namespace
 
-Expected<Outcome, Analysis::AnalysisError> analyse(const TermArray& inputArray, std::int16_t inputTerm,
-                                                   const ResultFile::HeaderTexts& header,
+Expected<Outcome, Analysis::AnalysisError> analyse(Terms::TermSpan terms, const ResultFile::HeaderTexts& header,
                                                    const NumberText::NumberSettings& settings,
                                                    Analysis::AnalysisCache* cache)
 {
     using Result = Expected<Outcome, Analysis::AnalysisError>;
-    auto run = Analysis::runAnalysis(inputArray, inputTerm, header.noOfSample, header.samplingFrequency, settings,
-                                       cache);
+    auto run = Analysis::runAnalysis(terms, header.noOfSample, header.samplingFrequency, settings, cache);
     if (!run) {
         return Result::failure(run.error());
     }

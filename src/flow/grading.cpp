@@ -7,12 +7,11 @@
 
 #include "flow/analysis_flow.h"
 #include "flow/stable_hash.h"
+#include "flow/signal_file_reader.h"
 #include "numbers/either_form.h"
 #include "core/sentence.h"
 #include "results/print_out.h"
 #include "results/result_file_reader.h"
-#include "signal/box_texts.h"
-#include "signal/terms_file.h"
 
 namespace Grading {
 namespace {
@@ -75,9 +74,7 @@ bool sameTermsInAnyOrder(const Terms::TermList& a, const Terms::TermList& b)
 
 std::string termText(const Terms::Term& term, const NumberText::NumberSettings& settings)
 {
-    MainState table;
-    (void)Terms::replaceTerms(table, {term});
-    return printOut::printEquation(table.inputArray, table.inputTerm, settings);
+    return printOut::printEquation({&term, 1}, settings);
 }
 
 // What differs between a file's signal and the assignment's, or nothing.
@@ -285,37 +282,9 @@ const char* verdictWord(Verdict verdict)
 Expected<Assignment, std::string> readAssignment(std::string_view bytes, const NumberText::NumberSettings& settings)
 {
     using Result = Expected<Assignment, std::string>;
-    Assignment assignment;
-    std::optional<std::string> noOfSample;
-    std::optional<std::string> samplingFrequency;
-    if (ResultFileReader::startsAsResultFile(bytes)) {
-        const auto read = ResultFileReader::readHandedInSignal(bytes, settings);
-        if (!read) return Result::failure(ResultFileReader::describe(read.error()));
-        assignment.terms = read->terms;
-        assignment.settings = read->used;
-        noOfSample = read->handedIn.file.noOfSample;
-        samplingFrequency = read->handedIn.file.samplingFrequency;
-    } else {
-        auto read = NumberText::readInEitherForm(
-            settings, [&](const auto& s) { return TermsFile::readTermsFile(bytes, s); });
-        if (!read.result) return Result::failure(TermsFile::describe(read.result.error()));
-        assignment.terms = read.result->terms;
-        assignment.settings = read.used;
-        noOfSample = read.result->noOfSample;
-        samplingFrequency = read.result->samplingFrequency;
-    }
-    // N and fs as an analysis reads them.
-    if (noOfSample) {
-        const auto n = BoxTexts::readNoOfSample(*noOfSample, assignment.settings);
-        if (!n) return Result::failure(Sentence::ended(n.error()));
-        assignment.noOfSample = *n;
-    }
-    if (samplingFrequency) {
-        const auto fs = BoxTexts::readSamplingFrequency(*samplingFrequency, assignment.settings);
-        if (!fs) return Result::failure(Sentence::ended(fs.error()));
-        assignment.samplingFrequency = *fs;
-    }
-    return assignment;
+    const auto read = SignalFileReader::readSignalFile(bytes, settings);
+    if (!read) return Result::failure(SignalFileReader::describe(read.error()));
+    return Assignment{read->file.terms, read->noOfSample, read->samplingFrequency, read->used};
 }
 
 Grader::Grader(Options options, int threads) : options_(std::move(options)), cache_(threads) {}
@@ -331,12 +300,11 @@ const Grader::ExpectedRun& Grader::expectedFile(const std::string& equation, con
     if (expected_.size() >= kKeptHeaders) expected_.clear();
 
     const auto make = [&]() -> ExpectedRun {
-        MainState table;
-        if (Terms::replaceTerms(table, terms) != TableStatus::ok) {
+        if (terms.size() > static_cast<std::size_t>(kCapacity)) {
             return ExpectedRun::failure({1, "The equation has more than 1001 terms."});
         }
         const ResultFile::HeaderTexts header{equation, samplingFrequency, noOfSample};
-        const auto run = AnalysisFlow::analyse(table.inputArray, table.inputTerm, header, used, &cache_);
+        const auto run = AnalysisFlow::analyse(terms, header, used, &cache_);
         if (!run) return ExpectedRun::failure({ResultCheck::lineOf(run.error().input), run.error().message});
         // Read back as a handed-in file is, so that both are split into lines and numbers alike.
         auto read = ResultFileReader::readHandedInSignal(run->fileText, used);

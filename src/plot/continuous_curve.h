@@ -5,7 +5,7 @@
 #include "plot/plot_description.h"
 #include "plot/plot_overlays.h"
 #include "plot/plot_zoom.h"
-#include "signal/main_state.h"
+#include "core/vocabulary.h"
 
 // The continuous spectrum |X(e^jω)| of the samples beneath a Frequency Domain plot's bars, as a
 // line to draw on the bars' scale and at their places as the view shows them, so that the bars are

@@ -3,10 +3,10 @@
 #include <cstdint>
 
 #include "core/expected.h"
+#include "core/vocabulary.h"
 #include "numbers/number_text.h"
 #include "plot/drawing_surface.h"
 #include "plot/plot_geometry.h"
-#include "signal/main_state.h"
 
 namespace Draw {
 

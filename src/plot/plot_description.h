@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "core/vocabulary.h"
 #include "numbers/number_text.h"
 #include "plot/draw.h"
-#include "signal/main_state.h"
 
 // What the bar plot shows after a Time Domain or Frequency Domain command drew it, and the texts
 // that read it out.

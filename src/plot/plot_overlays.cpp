@@ -75,16 +75,16 @@ std::vector<bool> shownCaptions(const std::vector<double>& markX, const std::vec
 
 namespace {
 
-std::vector<double> termBits(const TermArray& inputArray, std::int16_t inputTerm)
+std::vector<double> termBits(Terms::TermSpan terms)
 {
-    std::vector<double> terms;
-    terms.reserve(static_cast<std::size_t>(inputTerm) * 3);
-    for (int t = 0; t < inputTerm; ++t) {
-        terms.push_back(inputArray[kFunctionCodeRow][t]);
-        terms.push_back(inputArray[kMagnitudeRow][t]);
-        terms.push_back(inputArray[kPeriodRow][t]);
+    std::vector<double> bits;
+    bits.reserve(terms.size() * 3);
+    for (const Terms::Term& term : terms) {
+        bits.push_back(term.functionCode);
+        bits.push_back(term.magnitude);
+        bits.push_back(term.period);
     }
-    return terms;
+    return bits;
 }
 
 // The place of point i: i / perStep is exact at whole bars, where the value is the sample's to the bit.
@@ -93,31 +93,31 @@ double placeOf(double first, long perStep, long i)
     return first + static_cast<double>(i) / static_cast<double>(perStep);
 }
 
-void computeValues(std::vector<double>& values, const TermArray& inputArray, std::int16_t inputTerm,
-                   double samplingFrequency, double first, long perStep, long count)
+void computeValues(std::vector<double>& values, Terms::TermSpan terms, double samplingFrequency, double first,
+                   long perStep, long count)
 {
     values.assign(static_cast<std::size_t>(count), 0.0);
-    const auto valueAt = [inputArray, inputTerm, samplingFrequency, first, perStep](long i) {
-        return SamplingMath::signalAt(inputArray, inputTerm, placeOf(first, perStep, i), samplingFrequency);
+    const auto valueAt = [own = Terms::TermList(terms.begin(), terms.end()), samplingFrequency, first, perStep](long i) {
+        return SamplingMath::signalAt(own, placeOf(first, perStep, i), samplingFrequency);
     };
-    SamplingMath::forEachPoint(values.data(), count, inputTerm, valueAt);
+    SamplingMath::forEachPoint(values.data(), count, static_cast<long>(terms.size()), valueAt);
 }
 
 }  // namespace
 
-const std::vector<double>& CurveCache::values(const TermArray& inputArray, std::int16_t inputTerm,
-                                              double samplingFrequency, double first, long perStep, long count)
+const std::vector<double>& CurveCache::values(Terms::TermSpan terms, double samplingFrequency, double first,
+                                              long perStep, long count)
 {
     using BitEquality::sameBits;
-    std::vector<double> terms = termBits(inputArray, inputTerm);
-    const bool sameSignal = valid_ && sameBits(fs_, samplingFrequency) && sameBits(terms_, terms);
+    std::vector<double> bits = termBits(terms);
+    const bool sameSignal = valid_ && sameBits(fs_, samplingFrequency) && sameBits(terms_, bits);
     if (sameSignal && sameBits(first_, first) && perStep_ == perStep &&
         values_.size() == static_cast<std::size_t>(count)) {
         return values_;
     }
     if (!sameSignal) {
-        computeValues(values_, inputArray, inputTerm, samplingFrequency, first, perStep, count);
-        terms_ = std::move(terms);
+        computeValues(values_, terms, samplingFrequency, first, perStep, count);
+        terms_ = std::move(bits);
         fs_ = samplingFrequency;
         first_ = first;
         perStep_ = perStep;
@@ -143,11 +143,13 @@ const std::vector<double>& CurveCache::values(const TermArray& inputArray, std::
         return shown_;  // the values held cover these places: they stay, for the next ones
     }
     std::vector<double> computed(missing.size());
-    const auto valueAt = [inputArray, inputTerm, samplingFrequency, first, perStep, missing](long m) {
+    const auto valueAt = [own = Terms::TermList(terms.begin(), terms.end()), samplingFrequency, first, perStep,
+                          missing](long m) {
         const double n = placeOf(first, perStep, missing[static_cast<std::size_t>(m)]);
-        return SamplingMath::signalAt(inputArray, inputTerm, n, samplingFrequency);
+        return SamplingMath::signalAt(own, n, samplingFrequency);
     };
-    SamplingMath::forEachPoint(computed.data(), static_cast<long>(missing.size()), inputTerm, valueAt);
+    SamplingMath::forEachPoint(computed.data(), static_cast<long>(missing.size()), static_cast<long>(terms.size()),
+                               valueAt);
     for (std::size_t m = 0; m < missing.size(); ++m) {
         shown_[static_cast<std::size_t>(missing[m])] = computed[m];
     }
@@ -175,8 +177,8 @@ std::vector<Polyline> runsOf(const std::vector<Point>& points)
     return curve;
 }
 
-std::vector<Polyline> analogueSignal(const PlotDescription::Description& plot, const TermArray& inputArray,
-                                     std::int16_t inputTerm, double pixelTwips, CurveCache* cache)
+std::vector<Polyline> analogueSignal(const PlotDescription::Description& plot, Terms::TermSpan terms,
+                                     double pixelTwips, CurveCache* cache)
 {
     std::vector<Polyline> curve;
     if (plot.mode != PlotDescription::Mode::time || plot.barCount == 0 || !(pixelTwips > 0.0)) {
@@ -190,10 +192,10 @@ std::vector<Polyline> analogueSignal(const PlotDescription::Description& plot, c
     const double first = plot.firstBar;
     std::vector<double> ownValues;
     if (cache == nullptr) {
-        computeValues(ownValues, inputArray, inputTerm, plot.samplingFrequency, first, perStep, count);
+        computeValues(ownValues, terms, plot.samplingFrequency, first, perStep, count);
     }
     const std::vector<double>& values =
-        cache != nullptr ? cache->values(inputArray, inputTerm, plot.samplingFrequency, first, perStep, count)
+        cache != nullptr ? cache->values(terms, plot.samplingFrequency, first, perStep, count)
                          : ownValues;
     std::vector<Point> points(static_cast<std::size_t>(count));
     const double half = layout.half();

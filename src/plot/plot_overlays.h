@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "plot/plot_description.h"
-#include "signal/main_state.h"
+#include "signal/terms.h"
 
 // What the plot can show on top of its bars, in twips from the inner top left corner.
 namespace PlotOverlays {
@@ -48,8 +48,8 @@ std::vector<Polyline> runsOf(const std::vector<Point>& points);
 class CurveCache {
 public:
     // The values at n = first + i / perStep for i = 0..count-1.
-    const std::vector<double>& values(const TermArray& inputArray, std::int16_t inputTerm, double samplingFrequency,
-                                      double first, long perStep, long count);
+    const std::vector<double>& values(Terms::TermSpan terms, double samplingFrequency, double first, long perStep,
+                                      long count);
 
 private:
     std::vector<double> terms_;  // code, magnitude and period of each term the values were made of
@@ -66,7 +66,7 @@ private:
 // bars are a pixel or more apart. Empty on a frequency plot. With a cache, values it holds for the
 // same terms and places are taken from it. A value that is not finite breaks the curve: each run of
 // finite values is a polyline of its own.
-std::vector<Polyline> analogueSignal(const PlotDescription::Description& plot, const TermArray& inputArray,
-                                     std::int16_t inputTerm, double pixelTwips, CurveCache* cache = nullptr);
+std::vector<Polyline> analogueSignal(const PlotDescription::Description& plot, Terms::TermSpan terms,
+                                     double pixelTwips, CurveCache* cache = nullptr);
 
 }  // namespace PlotOverlays

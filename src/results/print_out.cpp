@@ -6,29 +6,29 @@ namespace printOut {
 
 using NumberText::NumberSettings;
 
-std::string printEquation(const TermArray& inputArray, std::int16_t inputTerm, const NumberSettings& settings)
+std::string printEquation(Terms::TermSpan terms, const NumberSettings& settings)
 {
     std::string text;
-    const int count = std::clamp<int>(inputTerm, 0, kCapacity);
-    for (int i = 0; i < count; ++i) {
-        const double code = inputArray[kFunctionCodeRow][i];
+    for (const Terms::Term& term : terms) {
+        const double code = term.functionCode;
         const char* function = code == kCos ? "COS(2πn/" : "SIN(2πn/";
         if (!text.empty()) {
             text += " + ";
         }
-        text += NumberText::doubleText(inputArray[kMagnitudeRow][i], settings);
+        text += NumberText::doubleText(term.magnitude, settings);
         if (!isDc(code)) {
             text += function;
-            text += NumberText::doubleText(inputArray[kPeriodRow][i], settings);
+            text += NumberText::doubleText(term.period, settings);
             text += ")";
         }
     }
     return text;
 }
 
-std::string printResponse(const Sequence& x, const Sequence& f, std::int16_t noOfSample, std::int16_t timeDomain,
+std::string printResponse(const Sequence& x, const Sequence& f, std::int16_t noOfSample, Domain domain,
                           const NumberSettings& settings)
 {
+    const bool timeDomain = domain == Domain::time;
     const Sequence& values = timeDomain ? x : f;
     const int count = std::clamp<int>(noOfSample, 0, kCapacity);
     std::string list;

@@ -3,17 +3,17 @@
 #include <cstdint>
 #include <string>
 
+#include "core/vocabulary.h"
 #include "numbers/number_text.h"
-#include "signal/main_state.h"
+#include "signal/terms.h"
 
 namespace printOut {
 
-// The term table as one line, e.g. "1 + 2COS(2πn/4) + 1SIN(2πn/8)". inputTerm is clamped to the table.
-std::string printEquation(const TermArray& inputArray, std::int16_t inputTerm,
-                          const NumberText::NumberSettings& settings);
+// The terms as one line, e.g. "1 + 2COS(2πn/4) + 1SIN(2πn/8)".
+std::string printEquation(Terms::TermSpan terms, const NumberText::NumberSettings& settings);
 
-// " x[n] = { 2.00 , ...... + repeat term } " (timeDomain -1) or the same for F[k] (timeDomain 0).
-std::string printResponse(const Sequence& x, const Sequence& f, std::int16_t noOfSample,
-                          std::int16_t timeDomain, const NumberText::NumberSettings& settings);
+// " x[n] = { 2.00 , ...... + repeat term } " of x (Domain::time) or the same for F[k] of f.
+std::string printResponse(const Sequence& x, const Sequence& f, std::int16_t noOfSample, Domain domain,
+                          const NumberText::NumberSettings& settings);
 
 }  // namespace printOut

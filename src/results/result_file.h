@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "numbers/number_text.h"
+#include "core/vocabulary.h"
 #include "files/file_writer.h"
-#include "signal/main_state.h"
+#include "numbers/number_text.h"
 
 namespace ResultFile {
 

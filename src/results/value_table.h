@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/vocabulary.h"
 #include "numbers/number_text.h"
-#include "signal/main_state.h"
 
 // The sequence of the last analysis as a table of its N computed values: n, t (s), x[n] for the
 // samples, k, f (Hz), F[k] for the spectrum (t = n / fs, f = k * fs / N). Values in full precision:
@@ -14,7 +14,7 @@
 // its field empty.
 namespace ValueTable {
 
-enum class Domain { time, frequency };
+using Domain = ::Domain;
 
 // A further column after the value: its header and one value a row, an empty field where a row
 // has none (or beyond the values given).

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "results/value_table.h"
-#include "signal/main_state.h"
+#include "core/vocabulary.h"
 
 // The zero-padded spectrum as a table: the DFT of the N samples followed by (M - 1)·N zeros, one
 // row for each of its M·N bins, from the transform in double (ContinuousSpectrum::zeroPadded).

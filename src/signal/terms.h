@@ -1,12 +1,12 @@
 #pragma once
 
-#include <cstdint>
+#include <span>
 #include <vector>
 
-#include "signal/main_state.h"
+#include "core/vocabulary.h"
 
-// A signal's terms as a list, the form in which the equation reader and the terms files hand them
-// over; the term table holds the same in its three rows.
+// A signal's terms in table order: the one shape in which the library takes a term table. The
+// window's table of the original names (MainState) converts to and from it in main_state.h.
 namespace Terms {
 
 struct Term {
@@ -18,11 +18,7 @@ struct Term {
 };
 
 using TermList = std::vector<Term>;
-
-// Terms 0..inputTerm-1 of a table (inputTerm clamped to the table).
-TermList termsOf(const TermArray& inputArray, std::int16_t inputTerm);
-
-// Empties the table and writes the terms into it; refused (tableFull, nothing changed) beyond 1001.
-TableStatus replaceTerms(MainState& state, const TermList& terms);
+// Terms as the library's functions read them: a TermList, or a part of one.
+using TermSpan = std::span<const Term>;
 
 }  // namespace Terms

@@ -2,7 +2,9 @@
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -19,7 +21,8 @@
 #include "window/plot/twips.h"
 
 frmMain::frmMain(NumberText::NumberSettings settings, QString resultDirectory, QWidget* parent)
-    : QMainWindow(parent), settings_(std::move(settings)), resultPlace_({std::move(resultDirectory), {}, {}})
+    : QMainWindow(parent), settings_(std::move(settings)), session_(settings_),
+      resultPlace_({std::move(resultDirectory), {}, {}})
 {
     setWindowTitle(QStringLiteral("Karvex Fourier Analysis V0.1"));
     auto* client = new QWidget;
@@ -45,16 +48,15 @@ frmMain::frmMain(NumberText::NumberSettings settings, QString resultDirectory, Q
                                   [this] { return resultPlace_.directory(); }});
     plotState_->setKeptSpectrum(&keptSpectrum_);
 
-    connect(c_.cmdAdd, &QPushButton::clicked, this, [this] { changeSignal(QStringLiteral("Add"), [this] { add(); }); });
+    followBoxes();
+    connect(c_.cmdAdd, &QPushButton::clicked, this, &frmMain::add);
     connect(c_.cmdTimeDomain, &QPushButton::clicked, this, &frmMain::timeDomain);
     connect(c_.cmdFrequencyDomain, &QPushButton::clicked, this, &frmMain::frequencyDomain);
     for (QAction* entry : menus_.mnuSample) {
-        const auto index = static_cast<std::int16_t>(entry->property("index").toInt());
-        connect(entry, &QAction::triggered, this,
-                [this, index, name = entry->text()] { changeSignal(name, [this, index] { sample(index); }); });
+        const int index = entry->property("index").toInt();
+        connect(entry, &QAction::triggered, this, [this, index] { sample(index); });
     }
-    connect(menus_.mnuClearEquation, &QAction::triggered, this,
-            [this] { changeSignal(QStringLiteral("ClearEquation"), [this] { clearEquation(); }); });
+    connect(menus_.mnuClearEquation, &QAction::triggered, this, &frmMain::clearEquation);
     connect(menus_.mnuClearResponse, &QAction::triggered, this, &frmMain::clearResponse);
     connect(menus_.mnuAbout, &QAction::triggered, this, &frmMain::about);
 
@@ -73,9 +75,22 @@ void frmMain::load()
 {
     const float axisY = PlotGeometry::kHorizontalAxisY;
     c_.picResponse->lineXAxis()->setLine(QLineF(0, axisY, PlotGeometry::kOuterWidth, axisY));
-    (void)state_.setInputTerm(0);
     // The three option buttons are one tab stop, held by the selected one.
     c_.optFunction[0]->setFocus();
+}
+
+void frmMain::followBoxes()
+{
+    const auto utf8 = [](const QString& text) { return text.toStdString(); };
+    session_.setEquationText(utf8(c_.txtEquation->toPlainText()));
+    session_.setNoOfSampleText(utf8(c_.txtNoOfSample->text()));
+    session_.setSamplingFrequencyText(utf8(c_.txtSamplingFrequency->text()));
+    connect(c_.txtEquation, &QPlainTextEdit::textChanged, this,
+            [this, utf8] { session_.setEquationText(utf8(c_.txtEquation->toPlainText())); });
+    connect(c_.txtNoOfSample, &QLineEdit::textChanged, this,
+            [this, utf8](const QString& text) { session_.setNoOfSampleText(utf8(text)); });
+    connect(c_.txtSamplingFrequency, &QLineEdit::textChanged, this,
+            [this, utf8](const QString& text) { session_.setSamplingFrequencyText(utf8(text)); });
 }
 
 void frmMain::placeRestored()

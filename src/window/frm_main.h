@@ -9,20 +9,20 @@
 #include <optional>
 
 #include "analysis/kept_spectrum.h"
-#include "flow/analysis_flow.h"
-#include "results/value_table.h"
-#include "numbers/number_text.h"
-#include "signal/main_state.h"
-#include "signal/terms.h"
-#include "window/files/file_dialogs.h"
-#include "window/files/signal_history.h"
-#include "window/frm_main_controls.h"
-#include "window/files/result_place.h"
+#include "flow/session.h"
 #include "locale/qt_number_settings.h"
+#include "numbers/number_text.h"
+#include "results/value_table.h"
+#include "signal/main_state.h"
+#include "window/files/file_dialogs.h"
+#include "window/files/result_place.h"
+#include "window/frm_main_controls.h"
 
 class PlotState;
 
 // The program's one window: the signal's terms, N and fs, the two analyses, their listing and plot.
+// What the commands do to the signal is the session's; the window hands it what the user typed and
+// shows what it holds.
 class frmMain : public QMainWindow {
     Q_OBJECT
 
@@ -33,8 +33,8 @@ public:
     explicit frmMain(NumberText::NumberSettings settings = Locale::numberSettingsFrom(QLocale::system()),
                      QString resultDirectory = QCoreApplication::applicationDirPath(), QWidget* parent = nullptr);
 
-    const MainState& state() const { return state_; }
-    Analysis::AnalysisCache& analysisCache() { return analysisCache_; }
+    const MainState& state() const { return session_.state(); }
+    Analysis::AnalysisCache& analysisCache() { return session_.analysisCache(); }
     void setMessageHook(MessageHook hook) { messageHook_ = std::move(hook); }
     // Every file dialog of the window goes through this; the default shows Qt's dialog.
     void setFileNameHook(FileNameHook hook) { fileNameHook_ = std::move(hook); }
@@ -44,26 +44,29 @@ public:
 private:
     void load();
     void placeRestored();
+    // The boxes' texts reach the session as they change.
+    void followBoxes();
 
     // The commands.
     void add();
     void timeDomain();
     void frequencyDomain();
-    void sample(std::int16_t index);
+    void sample(int index);
     void clearEquation();
     void clearResponse();
     void about();
 
-    void showAnalysis(bool timeDomain);
-    std::optional<double> readNumber(const QLineEdit* box, const QString& field, QStringList& problems) const;
+    void showAnalysis(Domain domain);
+    // The equation box shows the session's equation text; with the N and fs boxes, all three.
     void showEquation();
-    // The result file's header: the table's equation, and the N and fs boxes' texts as they stand.
-    ResultFile::HeaderTexts headerTexts() const;
-    // The run that the boxes ask for, or nothing (and the reason shown) if a limit is broken.
-    std::optional<AnalysisFlow::Outcome> checkedAnalysis();
-    // Stores a checked run and writes the result file; adds to notes what went wrong with the file.
-    void performAnalysis(AnalysisFlow::Outcome outcome, QStringList& notes);
+    void showSignalTexts();
+    // The listing, the plot and what they keep go; the stored results stay.
+    void clearShown();
+    // After a run: its spectrum kept for the views and the result file written; adds to notes what
+    // went wrong with the file.
+    void keepRun(const AnalysisFlow::Outcome& outcome, QStringList& notes);
     void warn(const QStringList& notes);
+    void warn(const Session::Messages& messages);
 
     // The listing's context menu: the shown values as a table (value_export.cpp).
     void setUpValueExport();
@@ -75,20 +78,15 @@ private:
     void setUpEquationMenu();
     void removeLastTerm();
     void useThisEquation();
-    // The table becomes terms (false, nothing changed, beyond 1001); the stored results go when the
-    // terms differ from the table's.
-    bool replaceTable(const Terms::TermList& terms);
     // Terms files and result files: Ctrl+S, Ctrl+O and a dropped file (signal_files.cpp).
     void setUpSignalFiles();
     void saveSignal();
     void openSignal();
-    void openSignalFile(const QString& path);  // one step of the signal's history
-    void readSignalFile(const QString& path);
-    // Undo and redo of the signal (signal_undo.cpp): change runs as one step named what.
+    void openSignalFile(const QString& path);
+    // Undo and redo of the signal (signal_undo.cpp): the keys and the menu entries.
     void setUpSignalHistory();
-    void changeSignal(const QString& what, const std::function<void()>& change);
-    SignalSnapshot signalSnapshot() const;
-    void restoreSignal(const SignalSnapshot& snapshot);
+    void undoSignal();
+    void redoSignal();
     // Live stepping of the boxes' numbers, the listed command run again (number_stepping.cpp).
     void setUpNumberStepping();
 
@@ -101,17 +99,13 @@ private:
     };
     std::optional<ShownValues> shownValues_;
 
-    MainState state_;
-    Analysis::AnalysisCache analysisCache_;  // what the analyses keep between commands
-    Analysis::KeptSpectrum keptSpectrum_{&analysisCache_};  // the last command's spectrum and sums
     NumberText::NumberSettings settings_;
+    Session session_;
+    Analysis::KeptSpectrum keptSpectrum_{&session_.analysisCache()};  // the last command's spectrum and sums
     ResultPlace resultPlace_;
     MainControls c_;
     MainMenus menus_;
     MessageHook messageHook_;
     FileNameHook fileNameHook_;
     PlotState* plotState_;  // the plot beyond its drawn bars; owned by picResponse
-    SignalHistory* history_;  // owned by the window
-    // The table's equation, as showEquation put it in the box; every change of the table ends there.
-    QString tableEquation_;
 };

@@ -4,46 +4,21 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTextDocument>
-#include <filesystem>
 
 #include "locale/system_encoding.h"
-#include "flow/analysis_flow.h"
 #include "plot/draw.h"
-#include "results/print_out.h"
-#include "results/result_file.h"
-#include "signal/samples.h"
 #include "window/frm_main.h"
 #include "window/messages.h"
 #include "window/plot/plot_state.h"
 #include "window/plot/plot_surface.h"
-#include "window/sample_targets.h"
-
-namespace {
-
-constexpr std::int16_t kFrequencyPlotCount = 1000;
-
-std::string utf8(const QString& text)
-{
-    return text.toStdString();
-}
-
-}  // namespace
 
 void frmMain::add()
 {
-    QStringList problems;
-    const std::optional<double> magnitude = readNumber(c_.txtMagnitude, QStringLiteral("Magnitude"), problems);
     const double code = c_.optFunction[0]->isChecked() ? kCos : c_.optFunction[1]->isChecked() ? kSin : kDc;
-    const std::optional<double> period = readNumber(c_.txtPeriod, QStringLiteral("Period (sec)"), problems);
-    if (state_.inputTerm >= kCapacity) {
-        problems << Messages::tableFull();
-    }
-    if (!problems.isEmpty()) {
+    const Session::Messages problems =
+        session_.add(c_.txtMagnitude->text().toStdString(), code, c_.txtPeriod->text().toStdString());
+    if (!problems.empty()) {
         warn(problems);
-        return;
-    }
-    if (state_.appendTerm(*magnitude, code, *period) != TableStatus::ok) {
-        warn({Messages::tableFull()});
         return;
     }
     showEquation();
@@ -51,94 +26,74 @@ void frmMain::add()
 
 void frmMain::timeDomain()
 {
-    showAnalysis(true);
+    showAnalysis(Domain::time);
 }
 
 void frmMain::frequencyDomain()
 {
-    showAnalysis(false);
+    showAnalysis(Domain::frequency);
 }
 
-void frmMain::showAnalysis(bool timeDomain)
+void frmMain::showAnalysis(Domain domain)
 {
-    plotState_->forget();
-    std::optional<AnalysisFlow::Outcome> outcome = checkedAnalysis();
-    if (!outcome) {
+    // A refused command leaves the plot, and with it its readout, as it was.
+    const auto shown = session_.analyse(domain);
+    if (!shown) {
+        warn({QString::fromStdString(shown.error().message)});
         return;
     }
-    clearResponse();
+    clearShown();
     QStringList notes;
-    performAnalysis(std::move(*outcome), notes);
-    const auto listing = printOut::printResponse(state_.sampleArray, state_.dftArray, state_.noOfSample,
-                                                 timeDomain ? std::int16_t{-1} : std::int16_t{0}, settings_);
+    keepRun(shown->outcome, notes);
     // Straight into the document: the box's own setPlainText lays the long line out a second time
     // to place its cursor.
-    c_.txtResponse->document()->setPlainText(QString::fromStdString(listing));
-    shownValues_ = ShownValues{timeDomain ? ValueTable::Domain::time : ValueTable::Domain::frequency,
-                               timeDomain ? state_.sampleArray : state_.dftArray, state_.noOfSample,
-                               state_.samplingFrequency};
+    c_.txtResponse->document()->setPlainText(QString::fromStdString(shown->listing));
+    const MainState& state = session_.state();
+    const bool timeDomain = domain == Domain::time;
+    const Sequence& values = timeDomain ? state.sampleArray : state.dftArray;
+    shownValues_ = ShownValues{domain, values, state.noOfSample, state.samplingFrequency};
     const Draw::PlotOutcome plot =
-        timeDomain ? Draw::drawResponse(*c_.picResponse, state_.sampleArray, state_.noOfSample,
-                                        state_.samplingFrequency, settings_)
-                   : Draw::drawResponse(*c_.picResponse, state_.dftArray, kFrequencyPlotCount,
-                                        state_.samplingFrequency, settings_);
+        Draw::drawResponse(*c_.picResponse, values, shown->plotCount, state.samplingFrequency, settings_);
     if (plot != Draw::PlotOutcome::drawn) {
         notes << Messages::plotProblem(plot);
     } else {
-        plotState_->plotDrawn(timeDomain ? PlotDescription::Mode::time : PlotDescription::Mode::frequency, state_,
-                               timeDomain ? state_.noOfSample : kFrequencyPlotCount);
+        plotState_->plotDrawn(timeDomain ? PlotDescription::Mode::time : PlotDescription::Mode::frequency, state,
+                               shown->plotCount);
     }
     warn(notes);
 }
 
-void frmMain::sample(std::int16_t index)
+void frmMain::sample(int index)
 {
-    plotState_->forget();
-    // The example and its run are tried on a spare table first, so that a refused run leaves the
-    // window as it was.
-    MainState draftState = state_;
-    draftState.clearResults();
-    draftState.clearTerms();
-    SampleDraft draft(draftState);
-    if (!Sample::loadSample(index, draft)) {
-        return;
-    }
-    const auto run = Analysis::runAnalysis(draftState.inputArray, draftState.inputTerm, draft.noOfSampleText,
-                                           draft.samplingFrequencyText, settings_, &analysisCache_);
-    if (!run) {
-        warn({QString::fromStdString(run.error().message)});
-        return;
-    }
-
-    clearEquation();
-    clearResponse();
-    WindowSampleTarget target(state_, c_.txtNoOfSample, c_.txtSamplingFrequency);
-    (void)Sample::loadSample(index, target);
-    showEquation();
-    // The same run again, now on the window's own table and boxes, which hold what the draft held.
-    std::optional<AnalysisFlow::Outcome> outcome = checkedAnalysis();
+    const auto outcome = session_.sample(index);
     if (!outcome) {
+        warn({QString::fromStdString(outcome.error())});
         return;
     }
+    showSignalTexts();
+    clearShown();
     QStringList notes;
-    performAnalysis(std::move(*outcome), notes);
+    keepRun(outcome.value(), notes);
     warn(notes);
 }
 
+// The plot stays, readable as it was drawn, until ClearResponse, a Sample entry or the next analysis.
 void frmMain::clearEquation()
 {
-    state_.clearResults();
-    state_.clearTerms();
-    tableEquation_.clear();
-    c_.txtEquation->setPlainText(QString());
-    plotState_->forget();
+    session_.clearEquation();
+    showEquation();
 }
 
 void frmMain::clearResponse()
 {
+    clearShown();
+    session_.clearResults();
+}
+
+void frmMain::clearShown()
+{
     c_.txtResponse->setPlainText(QString());
     c_.picResponse->clear();
-    state_.clearResults();
     shownValues_.reset();
     keptSpectrum_.forget();
     plotState_->forget();
@@ -149,46 +104,22 @@ void frmMain::about()
     messageHook_(QMessageBox::NoIcon, Messages::kTitle, Messages::aboutText());
 }
 
-std::optional<double> frmMain::readNumber(const QLineEdit* box, const QString& field, QStringList& problems) const
-{
-    const QString text = box->text();
-    const auto number = NumberText::parseDouble(utf8(text), settings_);
-    if (!number) {
-        problems << Messages::fieldProblem(field, text, number.error());
-        return std::nullopt;
-    }
-    return number.value();
-}
-
 void frmMain::showEquation()
 {
-    tableEquation_ = QString::fromStdString(printOut::printEquation(state_.inputArray, state_.inputTerm, settings_));
-    c_.txtEquation->setPlainText(tableEquation_);
+    c_.txtEquation->setPlainText(QString::fromStdString(session_.equationText()));
 }
 
-ResultFile::HeaderTexts frmMain::headerTexts() const
+void frmMain::showSignalTexts()
 {
-    // The equation is the table's own text, which the box shows unless it was edited and the edit
-    // not taken: the file describes the terms whose values it holds.
-    return {utf8(tableEquation_), utf8(c_.txtSamplingFrequency->text()), utf8(c_.txtNoOfSample->text())};
+    showEquation();
+    c_.txtNoOfSample->setText(QString::fromStdString(session_.noOfSampleText()));
+    c_.txtSamplingFrequency->setText(QString::fromStdString(session_.samplingFrequencyText()));
 }
 
-std::optional<AnalysisFlow::Outcome> frmMain::checkedAnalysis()
+void frmMain::keepRun(const AnalysisFlow::Outcome& outcome, QStringList& notes)
 {
-    auto outcome = AnalysisFlow::analyse(state_.inputArray, state_.inputTerm, headerTexts(), settings_, &analysisCache_);
-    if (!outcome) {
-        warn({QString::fromStdString(outcome.error().message)});
-        return std::nullopt;
-    }
-    return std::move(outcome.value());
-}
-
-void frmMain::performAnalysis(AnalysisFlow::Outcome outcome, QStringList& notes)
-{
-    Analysis::storeResult(state_, outcome.run);
     keptSpectrum_.keep(outcome.run);
-    const std::string bytes = Locale::toSystemEncoding(std::move(outcome.fileText));
-    resultPlace_.write(bytes, notes);
+    resultPlace_.write(Locale::toSystemEncoding(outcome.fileText), notes);
 }
 
 void frmMain::warn(const QStringList& notes)
@@ -196,4 +127,11 @@ void frmMain::warn(const QStringList& notes)
     if (!notes.isEmpty()) {
         messageHook_(QMessageBox::Warning, Messages::kTitle, notes.join(QStringLiteral("\n\n")));
     }
+}
+
+void frmMain::warn(const Session::Messages& messages)
+{
+    QStringList notes;
+    for (const std::string& message : messages) notes << QString::fromStdString(message);
+    warn(notes);
 }

@@ -4,9 +4,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 
-#include "signal/equation_reader.h"
 #include "window/frm_main.h"
-#include "window/messages.h"
 #include "window/text_box_menu.h"
 
 namespace {
@@ -37,74 +35,43 @@ private:
     std::function<void()> take_;
 };
 
-// Line breaks pasted into the box part terms as spaces do.
-QString oneLine(QString text)
-{
-    for (const QChar lineBreak :
-         {QChar(u'\n'), QChar(u'\r'), QChar(QChar::LineSeparator), QChar(QChar::ParagraphSeparator)}) {
-        text.replace(lineBreak, u' ');
-    }
-    return text;
-}
-
 }  // namespace
 
 void frmMain::setUpEquationMenu()
 {
-    const auto use = [this] { changeSignal(QStringLiteral("Use This Equation"), [this] { useThisEquation(); }); };
-    new EnterTakesTheEquation(c_.txtEquation, use);
-    extendContextMenu(c_.txtEquation, [this, use](QMenu& menu) {
-        QAction* remove = menu.addAction(QStringLiteral("Remove &Last Term"), this, [this] {
-            changeSignal(QStringLiteral("Remove Last Term"), [this] { removeLastTerm(); });
-        });
-        QAction* take = menu.addAction(QStringLiteral("Use This &Equation"), this, use);
+    new EnterTakesTheEquation(c_.txtEquation, [this] { useThisEquation(); });
+    extendContextMenu(c_.txtEquation, [this](QMenu& menu) {
+        QAction* remove = menu.addAction(QStringLiteral("Remove &Last Term"), this, &frmMain::removeLastTerm);
+        QAction* take = menu.addAction(QStringLiteral("Use This &Equation"), this, &frmMain::useThisEquation);
         remove->setObjectName(QStringLiteral("actRemoveLastTerm"));
         take->setObjectName(QStringLiteral("actUseThisEquation"));
-        remove->setEnabled(state_.inputTerm > 0);
+        remove->setEnabled(!session_.terms().empty());
         // The signal's own undo, beside the box's undo of its text above.
+        const SignalHistory& history = session_.history();
         menu.addSeparator();
-        QAction* undo = menu.addAction(history_->undoEntry(), this, [this] { history_->undo(); });
-        QAction* redo = menu.addAction(history_->redoEntry(), this, [this] { history_->redo(); });
+        QAction* undo = menu.addAction(QString::fromStdString(history.undoEntry()), this, &frmMain::undoSignal);
+        QAction* redo = menu.addAction(QString::fromStdString(history.redoEntry()), this, &frmMain::redoSignal);
         undo->setObjectName(QStringLiteral("actUndoSignal"));
         redo->setObjectName(QStringLiteral("actRedoSignal"));
-        undo->setEnabled(history_->canUndo());
-        redo->setEnabled(history_->canRedo());
+        undo->setEnabled(history.canUndo());
+        redo->setEnabled(history.canRedo());
     });
 }
 
 void frmMain::removeLastTerm()
 {
-    Terms::TermList terms = Terms::termsOf(state_.inputArray, state_.inputTerm);
-    if (terms.empty()) {
-        return;
+    // The listing and the plot stay.
+    if (session_.removeLastTerm()) {
+        showEquation();
     }
-    terms.pop_back();
-    // As ClearEquation does for the whole table; the listing and the plot stay.
-    state_.clearResults();
-    (void)Terms::replaceTerms(state_, terms);
-    showEquation();
 }
 
 void frmMain::useThisEquation()
 {
-    const auto terms = EquationReader::readEquation(oneLine(c_.txtEquation->toPlainText()).toStdString(), settings_);
-    if (!terms) {
-        warn({QString::fromStdString(EquationReader::describe(terms.error()))});
+    const Session::Messages problems = session_.useEquation();
+    if (!problems.empty()) {
+        warn(problems);
         return;
     }
-    (void)replaceTable(terms.value());
-}
-
-bool frmMain::replaceTable(const Terms::TermList& terms)
-{
-    // Results of other terms would no longer belong to the table; the same terms keep them.
-    if (terms != Terms::termsOf(state_.inputArray, state_.inputTerm)) {
-        if (Terms::replaceTerms(state_, terms) != TableStatus::ok) {
-            warn({Messages::tableFull()});
-            return false;
-        }
-        state_.clearResults();
-    }
     showEquation();
-    return true;
 }

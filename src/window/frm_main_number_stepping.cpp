@@ -27,7 +27,7 @@ void frmMain::setUpNumberStepping()
     window.takeEquation = [this, keepingMessages](const std::function<void()>& edit,
                                                   const std::function<void(bool)>& settle) {
         QStringList refused;
-        changeSignal(QStringLiteral("Use This Equation"), [&] {
+        session_.asOneStep("Use This Equation", [&] {
             edit();
             refused = keepingMessages([this] { useThisEquation(); });
             settle(refused.isEmpty());

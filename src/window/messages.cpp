@@ -1,7 +1,5 @@
 #include "window/messages.h"
 
-#include "core/quoted_input.h"
-
 namespace Messages {
 
 QString aboutText()
@@ -13,18 +11,6 @@ QString aboutText()
            + QStringLiteral("frequency and the number of sample of the input. After x[n] is obtained, the")
            + QStringLiteral("further process is calculate the DFT X[k] of the input x[n]. Graphic in time")
            + QStringLiteral("domain and frequnecy domain spectrums will also be ploted. ");
-}
-
-QString fieldProblem(const QString& field, const QString& text, NumberText::ParseError error)
-{
-    const QString why = error == NumberText::ParseError::outOfRange ? QStringLiteral("is too large or too small")
-                                                                    : QStringLiteral("is not a number");
-    return QStringLiteral("%1: %2 %3.").arg(field, QString::fromStdString(quotedInput(text.toStdString())), why);
-}
-
-QString tableFull()
-{
-    return QStringLiteral("The signal already has 1001 terms, as many as it can hold; no term was added.");
 }
 
 QString plotProblem(Draw::PlotOutcome outcome)
@@ -41,11 +27,6 @@ QString plotProblem(Draw::PlotOutcome outcome)
         return QStringLiteral("There is no plot: the number of values lies outside 0 to 1001.");
     }
     return {};
-}
-
-QString noTermsToSave()
-{
-    return QStringLiteral("The signal has no terms to save; add a term first.");
 }
 
 QString severalFilesDropped()

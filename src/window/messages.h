@@ -16,12 +16,8 @@ inline const QString kTitle = QStringLiteral("Karvex");
 
 QString aboutText();
 
-// A box that does not hold a number: which box, what it holds (cut short) and why it is not taken.
-QString fieldProblem(const QString& field, const QString& text, NumberText::ParseError error);
-QString tableFull();
 QString plotProblem(Draw::PlotOutcome outcome);
-// Ctrl+S with an empty table, a drop of several files.
-QString noTermsToSave();
+// A drop of several files.
 QString severalFilesDropped();
 
 }  // namespace Messages

@@ -28,7 +28,7 @@ std::string local(const QString& path) { return QFile::encodeName(path).toStdStr
 Analysis::AnalysisResult sample2Run()
 {
     const auto sample = fixtures::loadedSample(2);
-    auto run = Analysis::runAnalysis(sample.state.inputArray, sample.state.inputTerm, sample.noOfSample,
+    auto run = Analysis::runAnalysis(sample.terms, sample.noOfSample,
                                      sample.samplingFrequency, NumberText::englishUnitedStates());
     EXPECT_TRUE(run);
     return run.value();
@@ -200,7 +200,8 @@ TEST_F(CliTest, TermsFollowTheSampleInTheOrderGivenAndTheLastNAndFsCount)
 
 // The tool reads a terms file as the window does: a byte order mark, comments after terms, any case
 // in ASCII (under Turkish character classes too), its samples: and fs: lines as the run's N and fs
-// when no option gives them, and the other decimal form, which it then names.
+// when no option gives them, and the other decimal form, which it then names; a result file as
+// --check reads one, with what was noted.
 TEST_F(CliTest, ATermsFileGivesTermsNAndFs)
 {
     const fixtures::TurkishCharacterClasses turkishClasses;
@@ -215,6 +216,8 @@ TEST_F(CliTest, ATermsFileGivesTermsNAndFs)
          "Equation : 1SIN(2πn/4) + 2 + 1SIN(2πn/2)\r\nsampling Frequency: 10\r\nNo of sample : 8"},
         {"cos:2,5:4\nsamples:10\nfs:7,5\n", {"--locale", "en_US"}, "read with decimal comma",
          "Equation : 2.5COS(2πn/4)\r\nsampling Frequency: 7.5\r\nNo of sample : 10"},
+        {"Equation : 2COS(2πn/4) + 1\nsampling Frequency: 5\nNo of sample : 4\n\n\n", {"--term", "dc:3"},
+         "LF line endings", "Equation : 2COS(2πn/4) + 1 + 3\r\nsampling Frequency: 5\r\nNo of sample : 4"},
     };
     for (const Case& c : cases) {
         writeBytes(local(path("own.terms")), c.bytes);
@@ -237,7 +240,7 @@ TEST_F(CliTest, ListsTheSequenceOnStandardOutputUnlessQuiet)
         const auto outcome = runCli({"--sample", "2", time ? "--time" : "--frequency", "--out", dir_.path(),
                                      "--locale", "C"});
         ASSERT_EQ(outcome.status, 0) << outcome.err;
-        EXPECT_EQ(outcome.out, printOut::printResponse(run.sampleArray, run.dftArray, 10, time ? -1 : 0, settings) +
+        EXPECT_EQ(outcome.out, printOut::printResponse(run.sampleArray, run.dftArray, 10, time ? Domain::time : Domain::frequency, settings) +
                                    "\n");
     }
     const auto quiet = runCli({"--sample", "2", "--time", "--quiet", "--out", dir_.path()});

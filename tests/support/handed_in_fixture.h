@@ -14,11 +14,11 @@
 namespace fixtures {
 
 // The result file of a table as the window writes it: its own equation in the header.
-inline std::string resultFileOf(const MainState& table, const std::string& fs, const std::string& n,
+inline std::string resultFileOf(Terms::TermSpan terms, const std::string& fs, const std::string& n,
                                 const NumberText::NumberSettings& settings)
 {
-    const ResultFile::HeaderTexts header{printOut::printEquation(table.inputArray, table.inputTerm, settings), fs, n};
-    const auto run = AnalysisFlow::analyse(table.inputArray, table.inputTerm, header, settings);
+    const ResultFile::HeaderTexts header{printOut::printEquation(terms, settings), fs, n};
+    const auto run = AnalysisFlow::analyse(terms, header, settings);
     EXPECT_TRUE(run) << run.error().message;
     return run ? run->fileText : std::string();
 }
@@ -27,8 +27,8 @@ inline std::string resultFileOf(const MainState& table, const std::string& fs, c
 inline std::string sampleResultFile(std::int16_t index, const NumberText::NumberSettings& settings,
                                     const std::string& n = {}, const std::string& fs = {})
 {
-    const LoadedSample sample = loadedSample(index);
-    return resultFileOf(sample.state, fs.empty() ? sample.samplingFrequency : fs, n.empty() ? sample.noOfSample : n,
+    const Sample::Example sample = loadedSample(index);
+    return resultFileOf(sample.terms, fs.empty() ? sample.samplingFrequency : fs, n.empty() ? sample.noOfSample : n,
                         settings);
 }
 

@@ -9,28 +9,28 @@
 #include <complex>
 #include <cstdint>
 
-#include "signal/main_state.h"
+#include "core/vocabulary.h"
+#include "signal/terms.h"
 
 namespace Reference {
 
-inline Sequence sampleInput(const TermArray& inputArray, std::int16_t inputTerm, std::int16_t noOfSample,
-                            double samplingFrequency)
+inline Sequence sampleInput(Terms::TermSpan terms, std::int16_t noOfSample, double samplingFrequency)
 {
     const double pi = 4.0 * std::atan(1.0);
     Sequence x;
     for (double& entry : x) entry = 0.0;
     for (std::int16_t n = 0; n < noOfSample; ++n) {
-        for (std::int16_t t = 0; t < inputTerm; ++t) {
-            const double c = inputArray[kFunctionCodeRow][t];
+        for (const Terms::Term& term : terms) {
+            const double c = term.functionCode;
             double v;
             if (c == 1.0) {
-                const double theta = (2.0 * pi * n) / (inputArray[kPeriodRow][t] * samplingFrequency);
-                v = std::cos(theta) * inputArray[kMagnitudeRow][t];
+                const double theta = (2.0 * pi * n) / (term.period * samplingFrequency);
+                v = std::cos(theta) * term.magnitude;
             } else if (c == 0.0) {
-                const double theta = (2.0 * pi * n) / (inputArray[kPeriodRow][t] * samplingFrequency);
-                v = std::sin(theta) * inputArray[kMagnitudeRow][t];
+                const double theta = (2.0 * pi * n) / (term.period * samplingFrequency);
+                v = std::sin(theta) * term.magnitude;
             } else {
-                v = inputArray[kMagnitudeRow][t];
+                v = term.magnitude;
             }
             x[n] = v + x[n];
         }

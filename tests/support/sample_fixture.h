@@ -3,35 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdint>
 #include <initializer_list>
-#include <string>
 
 #include "signal/main_state.h"
 #include "signal/samples.h"
 
 namespace fixtures {
 
-// A built-in example as its loader writes it: the term table and the texts of N and fs.
-struct LoadedSample : Sample::SampleTarget {
-    MainState state;
-    std::string noOfSample;
-    std::string samplingFrequency;
-
-    void setInputArray(std::int16_t row, std::int16_t term, double value) override
-    {
-        EXPECT_EQ(state.setInputArray(row, term, value), TableStatus::ok);
-    }
-    void setInputTerm(std::int16_t count) override { EXPECT_EQ(state.setInputTerm(count), TableStatus::ok); }
-    void setNoOfSampleText(const std::string& text) override { noOfSample = text; }
-    void setSamplingFrequencyText(const std::string& text) override { samplingFrequency = text; }
-};
-
-inline LoadedSample loadedSample(std::int16_t index)
+// A built-in example: its terms and the texts of N and fs.
+inline Sample::Example loadedSample(int index)
 {
-    LoadedSample sample;
-    EXPECT_TRUE(Sample::loadSample(index, sample));
-    return sample;
+    const auto example = Sample::builtIn(index);
+    EXPECT_TRUE(example.has_value()) << index;
+    return example.value_or(Sample::Example{});
 }
 
 // A table of the given terms, each {magnitude, code, period}.
@@ -40,6 +24,12 @@ inline MainState table(std::initializer_list<std::array<double, 3>> terms)
     MainState s;
     for (const auto& t : terms) EXPECT_EQ(s.appendTerm(t[0], t[1], t[2]), TableStatus::ok);
     return s;
+}
+
+// The terms in use of a table.
+inline Terms::TermList termsOf(const MainState& table)
+{
+    return Terms::termsOf(table.inputArray, table.inputTerm);
 }
 
 }  // namespace fixtures

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "numbers/number_text.h"
+#include "support/state_fixture.h"
 #include "window/frm_main.h"
 #include "window/plot/plot_surface.h"
 
@@ -83,8 +84,6 @@ bool sameLines(const std::vector<PlotLine>& a, const std::vector<PlotLine>& b);
 // How many pixels of the image have exactly this colour.
 int pixelsOf(const QImage& image, const QColor& colour);
 
-// Field by field, since the state has no comparison of its own.
-void expectSameState(const MainState& actual, const MainState& expected);
 
 // The whole file (a failure when it cannot be opened).
 QByteArray fileBytes(const QString& path);

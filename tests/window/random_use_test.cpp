@@ -1,13 +1,12 @@
 // Drives the window through seeded random steps: texts from valid numbers to garbage typed into the
 // four boxes, options, every button and menu entry, the table filled to its 1001 terms and beyond.
-// After each step the window has to agree with a model of what it should hold. A failure names the
-// seed and the step; KARVEX_RANDOM_SEED (and KARVEX_RANDOM_STEPS) replay a run.
+// After each step the window has to agree with a model of what it should hold (support/random_use.h,
+// which the session's own run in the core suite shares).
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QStringEncoder>
 #include <QTest>
-#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
@@ -15,64 +14,18 @@
 #include <malloc.h>
 #include <fstream>
 #include <iostream>
-#include <random>
-#include <sstream>
+#include <optional>
 #include <string>
 
-#include "analysis/analysis_run.h"
-#include "results/print_out.h"
-#include "results/result_file.h"
+#include "support/random_use.h"
 #include "support/window_fixture.h"
 
 namespace {
 
-using NumberText::NumberSettings;
+using namespace RandomRun;
 
 const std::array<QString, 4> kBoxes = {QStringLiteral("txtMagnitude"), QStringLiteral("txtPeriod"),
                                        QStringLiteral("txtNoOfSample"), QStringLiteral("txtSamplingFrequency")};
-enum Box { magnitudeBox, periodBox, noOfSampleBox, samplingFrequencyBox };
-
-struct RunCase {
-    const char* settingsName;
-    std::uint64_t seed;
-};
-
-NumberSettings settingsNamed(const std::string& name)
-{
-    NumberSettings s = NumberText::englishUnitedStates();
-    if (name == "German") {
-        s.decimalSeparator = ",";
-        s.groupSeparator = ".";
-    } else if (name == "French") {
-        s.decimalSeparator = ",";
-        s.groupSeparator = "\u202f";
-    }
-    return s;
-}
-
-std::vector<RunCase> runCases()
-{
-    if (const char* seed = std::getenv("KARVEX_RANDOM_SEED")) {
-        const char* settings = std::getenv("KARVEX_RANDOM_SETTINGS");
-        return {{settings != nullptr ? settings : "English", std::strtoull(seed, nullptr, 10)}};
-    }
-    return {{"English", 20250101}, {"German", 4711}, {"French", 90210}};
-}
-
-int stepCount()
-{
-    const char* steps = std::getenv("KARVEX_RANDOM_STEPS");
-    return steps != nullptr ? std::atoi(steps) : 1000;
-}
-
-void PrintTo(const RunCase& c, std::ostream* out) { *out << c.settingsName << " seed " << c.seed; }
-
-
-template <std::size_t N>
-bool allFinite(const std::array<double, N>& values)
-{
-    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
-}
 
 // What a command may change: the state and everything the window shows or keeps.
 struct Snapshot {
@@ -97,59 +50,13 @@ protected:
         });
         window_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
-        rng_.seed(GetParam().seed);
+        choices_.emplace(GetParam().seed, settings_);
     }
 
     std::string utf8(const QString& text) const { return text.toStdString(); }
-    QString number(double v, int digits) const
-    {
-        return QString::fromStdString(NumberText::formatFixed(v, digits, settings_));
-    }
-
-    int uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng_); }
-    template <std::size_t N>
-    QString pick(const std::array<const char*, N>& texts)
-    {
-        return QString::fromUtf8(texts[static_cast<std::size_t>(uniform(0, static_cast<int>(N) - 1))]);
-    }
-
-    // A text for a box: mostly numbers the box can take, then edges, separators and garbage.
-    QString randomText(Box box)
-    {
-        static constexpr std::array<const char*, 22> edges = {
-            "0", "-0", "1e308", "-1e308", "1e300", "1e-300", "1e-400", "1e999", "4.9e-324", "32767",
-            "32767.5", "-32768.5", "1001", "1002", "1000.5", "-1", "4.6", "0.001", "1e5", "", " ", "1e3"};
-        static constexpr std::array<const char*, 20> separators = {
-            "1,000", "1,5", "2.5.1", "1,234.5", ",5", "1.", ".", "1,0000", "(2)", "2-", " 12 ", "+7",
-            "1 2", "1\u202f000", "1.000,5", "12,34,567", "\u066b5", "--1", "1e", "e5"};
-        switch (uniform(0, 9)) {
-        case 0:
-        case 1:
-        case 2:
-        case 3:
-            switch (box) {  // sensible values, written as the settings write them
-            case magnitudeBox: return number(uniform(-100, 100) / 10.0, uniform(0, 2));
-            case periodBox: return number(uniform(1, 400) / 20.0, uniform(0, 3));
-            case noOfSampleBox: return QString::number(uniform(0, 10) == 0 ? uniform(900, 1001) : uniform(0, 64));
-            case samplingFrequencyBox: return number(uniform(1, 2000) / 10.0, uniform(0, 1));
-            }
-            break;
-        case 4:
-            return number(std::ldexp(uniform(-1000, 1000), uniform(-60, 60)), uniform(0, 6));
-        case 5:
-        case 6:
-            return pick(edges);
-        case 7:
-        case 8:
-            return pick(separators);
-        default:
-            break;
-        }
-        static const QString alphabet = QString::fromUtf8("0123456789.,-+eE ()abxyz\u03c0\u00fc\u20ac\u202f\u00a0'%&");
-        QString garbage;
-        for (int n = uniform(0, 12); n > 0; --n) garbage += alphabet[uniform(0, alphabet.size() - 1)];
-        return garbage;
-    }
+    QString number(double v, int digits) const { return QString::fromStdString(choices_->number(v, digits)); }
+    int uniform(int low, int high) { return choices_->uniform(low, high); }
+    QString randomText(Box box) { return QString::fromStdString(choices_->randomText(box)); }
 
     // Types text key by key into a box, after selecting and deleting what it held.
     void typeInto(Box box, const QString& text)
@@ -197,24 +104,18 @@ protected:
 
     QByteArray fileBytes(const Snapshot& s) const
     {
-        const ResultFile::HeaderTexts header{utf8(s.equation), utf8(s.boxes[samplingFrequencyBox]),
-                                             utf8(s.boxes[noOfSampleBox])};
-        const std::string text = ResultFile::resultFileText(header, s.state.noOfSample, s.state.sampleArray,
-                                                            s.state.dftArray, settings_);
+        const std::string text = resultFileOf(s.state, utf8(s.equation), utf8(s.boxes[samplingFrequencyBox]),
+                                              utf8(s.boxes[noOfSampleBox]), settings_);
         QStringEncoder encoder(QStringConverter::System);
         return encoder(QString::fromStdString(text));
     }
 
-    QString equationOf(const MainState& s) const
-    {
-        return QString::fromStdString(printOut::printEquation(s.inputArray, s.inputTerm, settings_));
-    }
+    QString equationOf(const MainState& s) const { return QString::fromStdString(RandomRun::equationOf(s, settings_)); }
 
     // The results of a run of the table and the boxes as they stand in s, if the window should take it.
     auto runOf(const Snapshot& s) const
     {
-        return Analysis::runAnalysis(s.state.inputArray, s.state.inputTerm, utf8(s.boxes[noOfSampleBox]),
-                                     utf8(s.boxes[samplingFrequencyBox]), settings_);
+        return RandomRun::runOf(s.state, utf8(s.boxes[noOfSampleBox]), utf8(s.boxes[samplingFrequencyBox]), settings_);
     }
 
     void expectResultsOf(const Snapshot& after, const Analysis::AnalysisResult& run) const
@@ -257,10 +158,9 @@ protected:
         }
         ASSERT_LE(after.messages, before.messages + 1);  // at most why there is no plot
         Snapshot expected = before;
-        Analysis::storeResult(expected.state, *run);
-        expected.listing = QString::fromStdString(printOut::printResponse(
-            run->sampleArray, run->dftArray, run->noOfSample, timeDomain ? std::int16_t{-1} : std::int16_t{0},
-            settings_));
+        storeRun(expected.state, *run);
+        expected.listing =
+            QString::fromStdString(listingOf(*run, timeDomain ? Domain::time : Domain::frequency, settings_));
         expected.plot = after.plot;
         expected.file = fileBytes(expected);
         expected.messages = after.messages;
@@ -342,9 +242,9 @@ protected:
     std::string randomStep(int step, int fillStep)
     {
         const Snapshot before = snapshot();
-        const int kind = step % 1000 == fillStep ? -1 : uniform(0, 99);
+        const Step kind = choices_->next(step, fillStep);
         std::string done;
-        if (kind == -1) {
+        if (kind == Step::fillTable) {
             done = "fill the table";
             SCOPED_TRACE(done);
             typeInto(magnitudeBox, number(uniform(1, 9), 0));
@@ -352,7 +252,7 @@ protected:
             const int clicks = kCapacity - state().inputTerm + uniform(1, 3);
             for (int i = 0; i < clicks && !HasFailure(); ++i) add(snapshot());
             EXPECT_EQ(state().inputTerm, kCapacity) << "the table was not filled";
-        } else if (kind < 36) {
+        } else if (kind == Step::type) {
             const auto box = static_cast<Box>(uniform(0, 3));
             const QString typed = randomText(box);
             done = "type \"" + utf8(typed) + "\" into " + utf8(kBoxes[box]);
@@ -361,7 +261,7 @@ protected:
             Snapshot expected = before;
             expected.boxes[box] = typed;
             expectSame(snapshot(), expected);
-        } else if (kind < 44) {
+        } else if (kind == Step::option) {
             const int option = uniform(0, 2);
             done = "option " + std::to_string(option);
             SCOPED_TRACE(done);
@@ -369,25 +269,25 @@ protected:
             Snapshot expected = before;
             expected.option = option;
             expectSame(snapshot(), expected);
-        } else if (kind < 66) {
+        } else if (kind == Step::add) {
             done = "cmdAdd";
             SCOPED_TRACE(done);
             add(before);
-        } else if (kind < 88) {
-            const bool timeDomain = kind < 77;
+        } else if (kind == Step::timeDomain || kind == Step::frequencyDomain) {
+            const bool timeDomain = kind == Step::timeDomain;
             done = timeDomain ? "cmdTimeDomain" : "cmdFrequencyDomain";
             SCOPED_TRACE(done);
             analysis(before, timeDomain);
-        } else if (kind < 92) {
+        } else if (kind == Step::sample) {
             const int index = uniform(1, 4);
             done = "mnuSample" + std::to_string(index);
             SCOPED_TRACE(done);
             sample(before, index);
-        } else if (kind < 95) {
+        } else if (kind == Step::clearEquation) {
             done = "mnuClearEquation";
             SCOPED_TRACE(done);
             clearEquation(before);
-        } else if (kind < 98) {
+        } else if (kind == Step::clearResponse) {
             done = "mnuClearResponse";
             SCOPED_TRACE(done);
             clearResponse(before);
@@ -400,7 +300,7 @@ protected:
     }
 
     NumberSettings settings_;
-    std::mt19937_64 rng_;
+    std::optional<Choices> choices_;
     QString expectedListing_;
     QByteArray expectedFile_;
     bool lastRunWritten_ = false;
@@ -414,19 +314,7 @@ TEST_P(RandomUse, EveryStepKeepsTheWindowConsistent)
     // terms more.
     const int fillStep = uniform(0, 499);
 
-    for (int step = 0; step < steps; ++step) {
-        std::ostringstream where;
-        where << "step " << step << " of " << c.settingsName << " seed " << c.seed << "; replay with KARVEX_RANDOM_SEED="
-              << c.seed << " KARVEX_RANDOM_SETTINGS=" << c.settingsName << " KARVEX_RANDOM_STEPS=" << steps
-              << " --gtest_filter='*RandomUse*'";
-        SCOPED_TRACE(where.str());
-        const std::string done = randomStep(step, fillStep);
-        SCOPED_TRACE("after " + done);
-        expectInvariants();
-        if (HasFailure()) {
-            return;
-        }
-    }
+    runSteps(c, steps, "RandomUse", [&](int step) { return randomStep(step, fillStep); }, [&] { expectInvariants(); });
 }
 
 // The resident memory of this process in KiB (VmRSS of /proc/self/status), or -1, once the heap
@@ -491,8 +379,6 @@ TEST_P(LongSession, ResidentMemoryStaysFlat)
 INSTANTIATE_TEST_SUITE_P(Session, LongSession, ::testing::Values(RunCase{"English", 20250101}),
                          [](const auto& info) { return std::string(info.param.settingsName); });
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomUse, ::testing::ValuesIn(runCases()), [](const auto& info) {
-    return std::string(info.param.settingsName) + "Seed" + std::to_string(info.param.seed);
-});
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomUse, ::testing::ValuesIn(runCases()), caseName);
 
 }  // namespace

@@ -87,7 +87,7 @@ TEST_F(SignalFiles, SaveThenOpenGivesTheSameTableAndBoxes)
 
         EXPECT_TRUE(termsOf(state()) == saved);
         EXPECT_EQ(text("txtEquation"),
-                  QString::fromStdString(printOut::printEquation(state().inputArray, state().inputTerm,
+                  QString::fromStdString(printOut::printEquation(termsOf(state()),
                                                                  german ? fixtures::german() : fixtures::english())));
         EXPECT_EQ(text("txtNoOfSample"), "12");
         EXPECT_EQ(text("txtSamplingFrequency"), "7" + decimal + "5");
@@ -368,6 +368,81 @@ TEST_F(SignalFiles, AResultFileOfTheOtherDecimalFormOpens)
     EXPECT_EQ(text("txtSamplingFrequency"), "2.5");
     ASSERT_EQ(messages_.size(), 1u);
     EXPECT_TRUE(messages_[0].text.contains("read with decimal comma")) << messages_[0].text.toStdString();
+}
+
+// Result files as students hand them in open as --check reads them, by Ctrl+O and by a drop, and
+// one message says what was noted; the table and the boxes are those of a clean file.
+struct HandedInCase {
+    const char* name;
+    QByteArray (*change)(QByteArray);
+    const char* noted;
+};
+
+void PrintTo(const HandedInCase& c, std::ostream* out) { *out << c.name; }
+
+class OpeningAHandedInFile : public WindowTest, public ::testing::WithParamInterface<HandedInCase> {};
+
+TEST_P(OpeningAHandedInFile, OpensAndSaysWhatWasNoted)
+{
+    const HandedInCase& c = GetParam();
+    choose("mnuSample4");
+    const QByteArray clean = *resultFile();
+    const Terms::TermList terms = termsOf(state());
+    const QString path = dir_.filePath(QStringLiteral("handed in.txt"));
+    writeFile(path, c.change(clean));
+    for (const bool dropped : {false, true}) {
+        choose("mnuClearEquation");
+        type("txtNoOfSample", "3");
+        type("txtSamplingFrequency", "1");
+        messages_.clear();
+        if (dropped) {
+            dropFile(control<QLineEdit>("txtMagnitude"), path);
+        } else {
+            answerFileDialog(path);
+            pressCtrl(control<QWidget>("txtEquation"), Qt::Key_O);
+        }
+        EXPECT_TRUE(termsOf(state()) == terms) << dropped;
+        EXPECT_EQ(text("txtEquation"), QString::fromUtf8("2COS(2πn/4) + 2COS(2πn/8) + 2COS(2πn/12)"));
+        EXPECT_EQ(text("txtNoOfSample"), "600");
+        EXPECT_EQ(text("txtSamplingFrequency"), "25");
+        ASSERT_EQ(messages_.size(), 1u) << dropped;
+        EXPECT_EQ(messages_[0].icon, QMessageBox::Information);
+        EXPECT_EQ(messages_[0].text,
+                  "The signal in " + path + " was read from a result file with " + QString::fromUtf8(c.noted) + ".");
+    }
+}
+
+QByteArray lfEndings(QByteArray bytes) { return bytes.replace("\r\n", "\n"); }
+QByteArray byteOrderMark(QByteArray bytes) { return "\xEF\xBB\xBF" + bytes; }
+QByteArray noFinalLineEnd(QByteArray bytes) { return bytes.chopped(2); }
+QByteArray allThree(QByteArray bytes) { return byteOrderMark(lfEndings(bytes)).chopped(1); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, OpeningAHandedInFile,
+    ::testing::Values(HandedInCase{"LfEndings", lfEndings, "LF line endings"},
+                      HandedInCase{"ByteOrderMark", byteOrderMark, "byte order mark"},
+                      HandedInCase{"NoFinalLineEnd", noFinalLineEnd, "missing final line end"},
+                      HandedInCase{"AllThree", allThree, "byte order mark, LF line endings, missing final line end"}),
+    [](const ::testing::TestParamInfo<HandedInCase>& info) { return std::string(info.param.name); });
+
+// A result file as handed in from a desktop of the other decimal mark: one message for both.
+TEST_F(SignalFiles, AHandedInFileOfTheOtherFormSaysBothInOneMessage)
+{
+    openWindow(dir_.path(), fixtures::german());
+    choose("mnuSample2");
+    type("txtSamplingFrequency", "2,5");
+    click("cmdTimeDomain");
+    const QString kept = dir_.filePath(QStringLiteral("german lf.txt"));
+    writeFile(kept, lfEndings(*resultFile()));
+
+    openWindow(dir_.path());
+    answerFileDialog(kept);
+    pressCtrl(control<QWidget>("txtEquation"), Qt::Key_O);
+    EXPECT_EQ(text("txtSamplingFrequency"), "2.5");
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_EQ(messages_[0].text, "The signal in " + kept +
+                                     " was read from a result file with LF line endings, read with decimal comma: "
+                                     "its numbers are not written in this desktop's regional settings.");
 }
 
 // Several files dropped at once: none opens, and the window says why.

@@ -1,6 +1,7 @@
 #include "window/files/file_messages.h"
 
 #include <QDir>
+#include <QStringList>
 
 namespace Messages {
 namespace {
@@ -42,6 +43,23 @@ QString readInOtherForm(const QString& path, const NumberText::NumberSettings& u
     return QStringLiteral("The signal in %1 was %2: its numbers are not written in this desktop's regional "
                           "settings.")
         .arg(QDir::toNativeSeparators(path), QString::fromStdString(NumberText::otherFormNote(used)));
+}
+
+QString readAsHandedIn(const QString& path, const std::vector<std::string>& handedInNotes, bool otherForm,
+                       const NumberText::NumberSettings& used)
+{
+    if (handedInNotes.empty()) {
+        return readInOtherForm(path, used);
+    }
+    QStringList notes;
+    for (const std::string& note : handedInNotes) notes << QString::fromStdString(note);
+    const QString text = QStringLiteral("The signal in %1 was read from a result file with %2")
+                             .arg(QDir::toNativeSeparators(path), notes.join(QStringLiteral(", ")));
+    if (!otherForm) {
+        return text + u'.';
+    }
+    return text + QStringLiteral(", %1: its numbers are not written in this desktop's regional settings.")
+                      .arg(QString::fromStdString(NumberText::otherFormNote(used)));
 }
 
 QString resultFileTip(const std::filesystem::path& file, const QString& programFolder)

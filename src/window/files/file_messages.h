@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "files/file_writer.h"
 #include "numbers/either_form.h"
@@ -18,6 +20,10 @@ QString couldNotWrite(const QString& what, const FileWriter::WriteFailure& failu
 QString couldNotRead(const QString& what, const QString& path, const QString& reason);
 // A signal file read in the other decimal form.
 QString readInOtherForm(const QString& path, const NumberText::NumberSettings& used);
+// A signal file read from a result file as handed in ("LF line endings", ...), perhaps in the other
+// decimal form too; without handed-in notes, readInOtherForm's text.
+QString readAsHandedIn(const QString& path, const std::vector<std::string>& handedInNotes, bool otherForm,
+                       const NumberText::NumberSettings& used);
 
 // The result file outside the program's folder, which cannot be written: the tooltip of Label7
 // (programFolder empty when the file stays in the program's folder), the one notice of a session,

@@ -60,8 +60,7 @@ void PlotState::plotDrawn(PlotDescription::Mode mode, const MainState& state, st
     plot_ = PlotDescription::describe(mode, values, count, state.noOfSample, state.samplingFrequency, settings_,
                                       surface_->innerWidth(), surface_->innerHeight());
     lastMode_ = mode;
-    terms_ = state.inputArray;
-    termCount_ = state.inputTerm;
+    terms_ = Terms::termsOf(state.inputArray, state.inputTerm);
     samples_ = state.sampleArray;
     zoom_->setPlot();
     surface_->setZoom(zoom_->zoom());
@@ -117,7 +116,7 @@ PlotImage::Caption PlotState::imageCaption() const
         subject.samplingFrequency = plot_->samplingFrequency;
     }
     // The equation as its box shows the terms the plot was drawn from.
-    subject.equation = printOut::printEquation(terms_, termCount_, settings_);
+    subject.equation = printOut::printEquation(terms_, settings_);
     subject.view = views_->view();
     subject.windowFunction = views_->windowFunction();
     return {std::move(subject), settings_};
@@ -144,8 +143,7 @@ void PlotState::showAnalogue()
     try {
         // Zoomed, the curve is worked out for the bars in view only.
         const PlotDescription::Description shown = PlotZoom::inView(*plot_, zoom_->frame(), zoom_->view());
-        surface_->setAnalogue(
-            PlotOverlays::analogueSignal(shown, terms_, termCount_, analoguePixelTwips(), &curveCache_));
+        surface_->setAnalogue(PlotOverlays::analogueSignal(shown, terms_, analoguePixelTwips(), &curveCache_));
     } catch (const std::bad_alloc&) {
         // The plot goes on without the curve; the next plot, or the choice made again, tries anew.
         surface_->setAnalogue({});

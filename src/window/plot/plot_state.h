@@ -84,9 +84,8 @@ private:
 
     std::optional<PlotDescription::Description> plot_;
     PlotDescription::Mode lastMode_ = PlotDescription::Mode::time;
-    TermArray terms_{};
-    std::int16_t termCount_ = 0;
-    Sequence samples_{};  // x[n] of the plot's command, whose transform the continuous spectrum is
+    Terms::TermList terms_;  // of the drawn plot, for the analogue signal
+    Sequence samples_{};     // x[n] of the plot's command, whose transform the continuous spectrum is
     ContinuousLines continuous_;
     PlotOverlays::CurveCache curveCache_;  // the analogue signal's values of the last curve
     bool analogueLeftOut_ = false;         // since the last time it was told

@@ -35,8 +35,8 @@ public:
     void analyse(const std::string& step)
     {
         SCOPED_TRACE(step + ", " + std::to_string(cache_.threads()) + " threads");
-        const auto expectedX = SamplingMath::sampleInput(state.inputArray, state.inputTerm, n, fs);
-        const auto x = cache_.sampleInput(state.inputArray, state.inputTerm, n, fs);
+        const auto expectedX = SamplingMath::sampleInput(fixtures::termsOf(state), n, fs);
+        const auto x = cache_.sampleInput(fixtures::termsOf(state), n, fs);
         ASSERT_TRUE(expectedX && x);
         EXPECT_TRUE(sameBits(*x, *expectedX)) << "samples";
         const auto expectedF = DFTMath::calculateDFT(*expectedX, n);
@@ -99,10 +99,9 @@ TEST(AnalysisCache, SamplesAndTablesOfTheSameLength)
         CacheSession s(threads);
         for (std::int16_t index : {1, 2, 3, 4, 2, 2}) {
             // As the Sample menu does: results and table cleared, the example written in.
-            const fixtures::LoadedSample sample = fixtures::loadedSample(index);
+            const Sample::Example sample = fixtures::loadedSample(index);
             s.state.clearResults();
-            s.state.inputArray = sample.state.inputArray;
-            s.state.inputTerm = sample.state.inputTerm;
+            ASSERT_EQ(Terms::replaceTerms(s.state, sample.terms), TableStatus::ok);
             s.n = static_cast<std::int16_t>(std::stoi(sample.noOfSample));
             s.fs = std::stod(sample.samplingFrequency);
             s.analyse("Sample" + std::to_string(index));
@@ -132,18 +131,18 @@ TEST(AnalysisCache, RunWithAndWithoutTheCacheAgree)
     ASSERT_EQ(s.appendTerm(0.5, kDc, 0.0), TableStatus::ok);
     Analysis::AnalysisCache cache(2);
     for (const char* n : {"1001", "500", "1001", "7"}) {
-        const auto plain = Analysis::runAnalysis(s.inputArray, s.inputTerm, n, "1000", fixtures::english());
-        const auto cached = Analysis::runAnalysis(s.inputArray, s.inputTerm, n, "1000", fixtures::english(), &cache);
+        const auto plain = Analysis::runAnalysis(fixtures::termsOf(s), n, "1000", fixtures::english());
+        const auto cached = Analysis::runAnalysis(fixtures::termsOf(s), n, "1000", fixtures::english(), &cache);
         ASSERT_TRUE(plain && cached) << n;
         EXPECT_TRUE(sameBits(plain->sampleArray, cached->sampleArray)) << n;
         EXPECT_TRUE(sameBits(plain->dftArray, cached->dftArray)) << n;
     }
     // A refused run through the cache is refused the same way.
     s.inputArray[kPeriodRow][0] = 0.0;
-    const auto refused = Analysis::runAnalysis(s.inputArray, s.inputTerm, "10", "1000", fixtures::english(), &cache);
+    const auto refused = Analysis::runAnalysis(fixtures::termsOf(s), "10", "1000", fixtures::english(), &cache);
     ASSERT_FALSE(refused);
     EXPECT_EQ(refused.error().message,
-              Analysis::runAnalysis(s.inputArray, s.inputTerm, "10", "1000", fixtures::english()).error().message);
+              Analysis::runAnalysis(fixtures::termsOf(s), "10", "1000", fixtures::english()).error().message);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ using fixtures::table;
 
 Expected<Analysis::AnalysisResult, Analysis::AnalysisError> run(const MainState& s, const char* n, const char* fs)
 {
-    return Analysis::runAnalysis(s.inputArray, s.inputTerm, n, fs, english());
+    return Analysis::runAnalysis(fixtures::termsOf(s), n, fs, english());
 }
 
 TEST(AnalysisRun, ComputesBothSequencesFromTheTexts)
@@ -28,11 +28,11 @@ TEST(AnalysisRun, ComputesBothSequencesFromTheTexts)
     ASSERT_TRUE(r);
     EXPECT_EQ(r->noOfSample, 10);
     EXPECT_EQ(r->samplingFrequency, 5);
-    EXPECT_EQ(r->sampleArray, *SamplingMath::sampleInput(s.inputArray, 3, 10, 5));
+    EXPECT_EQ(r->sampleArray, *SamplingMath::sampleInput(fixtures::termsOf(s), 10, 5));
     EXPECT_EQ(r->dftArray, *DFTMath::calculateDFT(r->sampleArray, 10));
 
     MainState state;
-    Analysis::storeResult(state, *r);
+    state.storeResults(r->noOfSample, r->samplingFrequency, r->sampleArray, r->dftArray);
     EXPECT_EQ(state.noOfSample, 10);
     EXPECT_EQ(state.dftArray, r->dftArray);
 }
@@ -88,7 +88,7 @@ TEST(AnalysisRun, AHelpersFailedAllocationIsAFailedCommandWithAMessage)
 {
     MainState s;
     for (int t = 0; t < kCapacity; ++t) ASSERT_EQ(s.appendTerm(1.0 + t % 7, kCos, 1.0 + t), TableStatus::ok);
-    const auto plain = Analysis::runAnalysis(s.inputArray, s.inputTerm, "1001", "1000", english());
+    const auto plain = Analysis::runAnalysis(fixtures::termsOf(s), "1001", "1000", english());
     ASSERT_TRUE(plain);
     bool refused = false;
     // A helper usually takes its first block within microseconds of the run's start; should it
@@ -97,14 +97,14 @@ TEST(AnalysisRun, AHelpersFailedAllocationIsAFailedCommandWithAMessage)
         Analysis::AnalysisCache cache(2);
         {
             const fixtures::FailingHelperAllocations failing(64 * 1024);
-            const auto run = Analysis::runAnalysis(s.inputArray, s.inputTerm, "1001", "1000", english(), &cache);
+            const auto run = Analysis::runAnalysis(fixtures::termsOf(s), "1001", "1000", english(), &cache);
             if (!run) {
                 refused = true;
                 EXPECT_EQ(run.error().message, "The analysis ran out of memory; nothing was changed.");
             }
         }
         if (refused) {
-            const auto again = Analysis::runAnalysis(s.inputArray, s.inputTerm, "1001", "1000", english(), &cache);
+            const auto again = Analysis::runAnalysis(fixtures::termsOf(s), "1001", "1000", english(), &cache);
             ASSERT_TRUE(again);
             EXPECT_TRUE(fixtures::sameBits(again->sampleArray, plain->sampleArray));
             EXPECT_TRUE(fixtures::sameBits(again->dftArray, plain->dftArray));

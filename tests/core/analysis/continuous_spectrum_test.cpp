@@ -43,9 +43,9 @@ Signal randomSignal(int n)
 
 Signal sampleSignal(std::int16_t index)
 {
-    const fixtures::LoadedSample loaded = fixtures::loadedSample(index);
-    const auto run = Analysis::runAnalysis(loaded.state.inputArray, loaded.state.inputTerm, loaded.noOfSample,
-                                           loaded.samplingFrequency, fixtures::english());
+    const Sample::Example loaded = fixtures::loadedSample(index);
+    const auto run =
+        Analysis::runAnalysis(loaded.terms, loaded.noOfSample, loaded.samplingFrequency, fixtures::english());
     EXPECT_TRUE(run);
     return {"Sample" + std::to_string(index), run->sampleArray, run->noOfSample, run->samplingFrequency};
 }

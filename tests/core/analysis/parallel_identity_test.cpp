@@ -11,7 +11,7 @@
 #include "analysis/analysis_cache.h"
 #include "analysis/dft_math.h"
 #include "analysis/sampling_math.h"
-#include "signal/main_state.h"
+#include "signal/terms.h"
 #include "signal/samples.h"
 #include "support/parallel_fixture.h"
 #include "support/sample_fixture.h"
@@ -25,22 +25,22 @@ using fixtures::threadCounts;
 
 struct Table {
     std::string name;
-    MainState state;
+    Terms::TermList terms;
     double fs;
 };
 
 // A full table with every kind of code (2 counts as DC), signed magnitudes and signed periods,
 // none of them zero. Built from the engine's raw output, which the standard fixes bit for bit.
-MainState randomTable()
+Terms::TermList randomTable()
 {
     std::mt19937 engine(20240611);
     const double codes[] = {kCos, kSin, kDc, 2.0};
-    MainState s;
+    Terms::TermList s;
     for (int t = 0; t < kCapacity; ++t) {
         const double magnitude = (static_cast<int>(engine() % 20001) - 10000) / 1000.0;
         const double code = codes[engine() % 4];
         const double period = (static_cast<int>(engine() % 19999) - 9999 + 0.5) / 997.0;
-        EXPECT_EQ(s.appendTerm(magnitude, code, period), TableStatus::ok);
+        s.push_back({magnitude, code, period});
     }
     return s;
 }
@@ -48,10 +48,10 @@ MainState randomTable()
 const std::vector<Table>& tables()
 {
     static const std::vector<Table> all = [] {
-        std::vector<Table> t{{"empty", MainState{}, 0.0}};
+        std::vector<Table> t{{"empty", {}, 0.0}};
         for (std::int16_t i = 1; i <= 4; ++i) {
-            const fixtures::LoadedSample sample = fixtures::loadedSample(i);
-            t.push_back({"example " + std::to_string(i), sample.state, std::stod(sample.samplingFrequency)});
+            const Sample::Example sample = fixtures::loadedSample(i);
+            t.push_back({"example " + std::to_string(i), sample.terms, std::stod(sample.samplingFrequency)});
         }
         t.push_back({"random 1001 terms", randomTable(), 1234.5});
         return t;
@@ -65,11 +65,11 @@ TEST(ParallelIdentity, SamplerAtEveryThreadCount)
 {
     for (const Table& table : tables()) {
         for (std::int16_t n : kSampleCounts) {
-            const Sequence expected = Reference::sampleInput(table.state.inputArray, table.state.inputTerm, n, table.fs);
+            const Sequence expected = Reference::sampleInput(table.terms, n, table.fs);
             for (int threads : threadCounts()) {
                 Analysis::WorkerPool pool(threads);
                 EXPECT_TRUE(sameBits(
-                    SamplingMath::sampleInput(table.state.inputArray, table.state.inputTerm, n, table.fs, pool), expected))
+                    SamplingMath::sampleInput(table.terms, n, table.fs, pool), expected))
                     << table.name << ", N = " << n << ", " << threads << " threads";
             }
         }
@@ -80,7 +80,7 @@ TEST(ParallelIdentity, TransformOfEachTableAtEveryThreadCount)
 {
     for (const Table& table : tables()) {
         for (std::int16_t n : kSampleCounts) {
-            const Sequence x = Reference::sampleInput(table.state.inputArray, table.state.inputTerm, n, table.fs);
+            const Sequence x = Reference::sampleInput(table.terms, n, table.fs);
             const Sequence expected = Reference::calculateDFT(x, n);
             for (int threads : threadCounts()) {
                 Analysis::WorkerPool pool(threads);
@@ -94,7 +94,7 @@ TEST(ParallelIdentity, TransformOfEachTableAtEveryThreadCount)
 TEST(ParallelIdentity, TransformAtEveryN)
 {
     const Table& table = tables().back();
-    const Sequence x = Reference::sampleInput(table.state.inputArray, table.state.inputTerm, kCapacity, table.fs);
+    const Sequence x = Reference::sampleInput(table.terms, kCapacity, table.fs);
     // The single-threaded reference runs for many N at once, or this sweep would take seconds.
     std::vector<Sequence> expected(kCapacity + 1);
     Support::eachInParallel(expected.size(), [&](std::size_t i) {
@@ -121,7 +121,7 @@ TEST(ParallelIdentity, CachedPathsAtEveryThreadCount)
     std::vector<Case> cases;
     for (const Table& table : tables()) {
         for (std::int16_t n : kSampleCounts) {
-            const Sequence x = Reference::sampleInput(table.state.inputArray, table.state.inputTerm, n, table.fs);
+            const Sequence x = Reference::sampleInput(table.terms, n, table.fs);
             cases.push_back({&table, n, x, {}});
         }
     }
@@ -130,9 +130,8 @@ TEST(ParallelIdentity, CachedPathsAtEveryThreadCount)
         Analysis::AnalysisCache cache(threads);
         for (int pass = 0; pass < 2; ++pass) {  // the second pass meets each case right after its own
             for (const Case& c : cases) {
-                const MainState& s = c.table->state;
                 for (int again = 0; again <= pass; ++again) {
-                    EXPECT_TRUE(sameBits(cache.sampleInput(s.inputArray, s.inputTerm, c.n, c.table->fs), c.x))
+                    EXPECT_TRUE(sameBits(cache.sampleInput(c.table->terms, c.n, c.table->fs), c.x))
                         << c.table->name << ", N = " << c.n << ", " << threads << " threads, pass " << pass;
                     EXPECT_TRUE(sameBits(cache.calculateDFT(c.x, c.n), c.f))
                         << c.table->name << ", N = " << c.n << ", " << threads << " threads, pass " << pass;

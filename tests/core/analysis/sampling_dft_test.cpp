@@ -13,7 +13,7 @@ using fixtures::table;
 
 Sequence sample(const MainState& s, int n, double fs)
 {
-    auto x = SamplingMath::sampleInput(s.inputArray, s.inputTerm, static_cast<std::int16_t>(n), fs);
+    auto x = SamplingMath::sampleInput(fixtures::termsOf(s), static_cast<std::int16_t>(n), fs);
     EXPECT_TRUE(x.has_value());
     return x.value_or(Sequence{});
 }
@@ -79,11 +79,10 @@ TEST(Sampler, NegativeFrequencyFlipsOnlyTheSine)
 
 TEST(Sampler, RefusesCountsOutsideTheTable)
 {
-    const MainState s;
-    for (auto [terms, n] : {std::pair{0, 1002}, {0, -1}, {1002, 4}, {-1, 4}, {32767, 32767}}) {
-        EXPECT_FALSE(SamplingMath::sampleInput(s.inputArray, static_cast<std::int16_t>(terms),
-                                               static_cast<std::int16_t>(n), 100))
-            << terms << " " << n;
+    // A negative count of terms no longer has a shape: the terms are a list.
+    for (auto [terms, n] : {std::pair{0, 1002}, {0, -1}, {1002, 4}, {32767, 32767}}) {
+        const Terms::TermList list(static_cast<std::size_t>(terms), Terms::Term{1, kCos, 4});
+        EXPECT_FALSE(SamplingMath::sampleInput(list, static_cast<std::int16_t>(n), 100)) << terms << " " << n;
     }
 }
 

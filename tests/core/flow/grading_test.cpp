@@ -133,8 +133,8 @@ TEST(NumberForm, AFileIsReadInTheFormItWasWrittenIn)
     MainState large;
     ASSERT_EQ(large.appendTerm(2000.5, kDc, 0), TableStatus::ok);
     ASSERT_EQ(large.appendTerm(1.5, kCos, 4), TableStatus::ok);
-    const std::string englishLarge = fixtures::resultFileOf(large, "5", "8", english());
-    const std::string germanLarge = fixtures::resultFileOf(large, "5", "8", german());
+    const std::string englishLarge = fixtures::resultFileOf(fixtures::termsOf(large), "5", "8", english());
+    const std::string germanLarge = fixtures::resultFileOf(fixtures::termsOf(large), "5", "8", german());
     const FormCase cases[] = {
         {"a point in a point desktop", sample2(), english(), false, ""},
         {"a comma in a comma desktop", sampleResultFile(2, german()), german(), false, ""},
@@ -169,8 +169,8 @@ TEST(NumberForm, TheFreshRunWritesTheDigitGroupsOfTheFile)
     plain.groupSizes = {};
     MainState large;
     ASSERT_EQ(large.appendTerm(2000.5, kDc, 0), TableStatus::ok);
-    const std::string grouped = fixtures::resultFileOf(large, "5", "4", english());
-    const std::string ungrouped = fixtures::resultFileOf(large, "5", "4", plain);
+    const std::string grouped = fixtures::resultFileOf(fixtures::termsOf(large), "5", "4", english());
+    const std::string ungrouped = fixtures::resultFileOf(fixtures::termsOf(large), "5", "4", plain);
     ASSERT_NE(grouped.find("x[0] = 2,000.50"), std::string::npos);
     ASSERT_NE(ungrouped.find("x[0] = 2000.50"), std::string::npos);
     const struct {
@@ -181,7 +181,7 @@ TEST(NumberForm, TheFreshRunWritesTheDigitGroupsOfTheFile)
     } cases[] = {
         {"groups in a desktop without", grouped, plain, {}},
         {"none in a desktop with groups", ungrouped, english(), {}},
-        {"comma groups in a desktop without", fixtures::resultFileOf(large, "5", "4", german()), plain,
+        {"comma groups in a desktop without", fixtures::resultFileOf(fixtures::termsOf(large), "5", "4", german()), plain,
          {"read with decimal comma"}},
         {"none in a comma desktop", ungrouped, german(), {"read with decimal point"}},
     };
@@ -206,7 +206,7 @@ TEST(NumberForm, OfTwoFormsThatReadInPartTheBetterOneIsTakenAndNeitherIsUnreadab
     // Both forms read the header alike and no value reads in either: the user's own form, no note.
     MainState dc;
     ASSERT_EQ(dc.appendTerm(1, kDc, 0), TableStatus::ok);
-    const std::string garbledBoth = replaced(replaced(fixtures::resultFileOf(dc, "5", "1", english()), "x[0] = 1.00",
+    const std::string garbledBoth = replaced(replaced(fixtures::resultFileOf(fixtures::termsOf(dc), "5", "1", english()), "x[0] = 1.00",
                                                       "x[0] = abc"),
                                              "F[0] = 1.00", "F[0] = abc");
     for (const NumberSettings& user : {english(), german()}) {

@@ -59,7 +59,7 @@ double asShown(double value, const NumberSettings& settings)
 // The table read back from its equation, checked term by term against what the text shows.
 MainState readBack(const MainState& table, const NumberSettings& settings, int& shortened)
 {
-    const std::string text = printOut::printEquation(table.inputArray, table.inputTerm, settings);
+    const std::string text = printOut::printEquation(fixtures::termsOf(table), settings);
     const auto read = EquationReader::readEquation(text, settings);
     MainState back;
     if (!read) {
@@ -80,7 +80,7 @@ MainState readBack(const MainState& table, const NumberSettings& settings, int& 
             shortened += asShown(period, settings) != period;
         }
     }
-    EXPECT_EQ(printOut::printEquation(back.inputArray, back.inputTerm, settings), text);
+    EXPECT_EQ(printOut::printEquation(fixtures::termsOf(back), settings), text);
     return back;
 }
 
@@ -111,8 +111,8 @@ TEST(EquationRoundTrip, ShortenedValuesRecomputeToTheSameFile)
             int shortened = 0;
             const MainState back = readBack(table, settings, shortened);
             const std::string n = count % 2 ? "1001" : "64";
-            const std::string a = resultFileOf(back, "7", n, settings);
-            const std::string b = resultFileOf(table, "7", n, settings);
+            const std::string a = resultFileOf(fixtures::termsOf(back), "7", n, settings);
+            const std::string b = resultFileOf(fixtures::termsOf(table), "7", n, settings);
             const auto differs = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
             EXPECT_TRUE(a == b) << count << " terms: the files part at \""
                                 << std::string(differs.first, std::min(differs.first + 40, a.end())) << "\"";
@@ -126,7 +126,7 @@ protected:
     std::string sampleFile(const NumberSettings& settings) const
     {
         const auto sample = fixtures::loadedSample(2);
-        return resultFileOf(sample.state, sample.samplingFrequency, sample.noOfSample, settings);
+        return resultFileOf(sample.terms, sample.samplingFrequency, sample.noOfSample, settings);
     }
 };
 

@@ -240,29 +240,29 @@ TEST(AliasingMarks, CaptionsOnlyWhereTheyDoNotTouch)
               (std::vector<bool>{true, false}));
 }
 
-TermArray terms(std::initializer_list<std::array<double, 3>> list)  // magnitude, code, period
+Terms::TermList terms(std::initializer_list<Terms::Term> list)  // magnitude, code, period
 {
-    TermArray table{};
-    int t = 0;
-    for (const auto& term : list) {
-        for (int row = 0; row < 3; ++row) table[row][t] = term[row];
-        ++t;
-    }
-    return table;
+    return list;
+}
+
+// The first count terms of a table.
+Terms::TermSpan first(const Terms::TermList& table, std::size_t count)
+{
+    return Terms::TermSpan(table).first(count);
 }
 
 TEST(AnalogueSignal, PassesThroughEverySample)
 {
     // Sample2's terms at N = 10, fs = 5: bars 100 twips apart, so seven points a step.
-    const TermArray table = terms({{1, kDc, 1}, {2, kCos, 4}, {1, kSin, 8}});
-    const Sequence samples = SamplingMath::sampleInput(table, 3, 10, 5).value();
+    const Terms::TermList table = terms({{1, kDc, 1}, {2, kCos, 4}, {1, kSin, 8}});
+    const Sequence samples = SamplingMath::sampleInput(table, 10, 5).value();
     const Description time = plot(Mode::time, samples, 10, 10, 5);
-    const std::vector<PlotOverlays::Polyline> curve = PlotOverlays::analogueSignal(time, table, 3, kPixel);
+    const std::vector<PlotOverlays::Polyline> curve = PlotOverlays::analogueSignal(time, table, kPixel);
     ASSERT_EQ(curve.size(), 1u);
     ASSERT_EQ(curve[0].size(), 9u * 7u + 1u);
     for (int n = 0; n < 10; ++n) {
         const PlotOverlays::Point p = curve[0][7 * n];
-        EXPECT_EQ(SamplingMath::signalAt(table, 3, n, 5), samples[n]);
+        EXPECT_EQ(SamplingMath::signalAt(table, n, 5), samples[n]);
         EXPECT_EQ(p.x, time.layout.barX(n));
         EXPECT_EQ(p.y, time.layout.half() - time.layout.barHeight(samples[n])) << n;
     }
@@ -271,14 +271,14 @@ TEST(AnalogueSignal, PassesThroughEverySample)
 
     // Bars closer than a pixel: one point a bar.
     const Description dense = plot(Mode::time, samples, 10, 10, 100);
-    EXPECT_EQ(PlotOverlays::analogueSignal(dense, table, 3, kPixel)[0].size(), 10u);
+    EXPECT_EQ(PlotOverlays::analogueSignal(dense, table, kPixel)[0].size(), 10u);
 }
 
 // A second curve is taken from the cache only while the terms and places are the same.
 TEST(AnalogueSignal, CachedValuesAreTheFreshOnesAndFollowAnEditedTerm)
 {
-    TermArray table = terms({{1, kDc, 1}, {2, kCos, 4}, {1, kSin, 8}});
-    const Sequence samples = SamplingMath::sampleInput(table, 3, 10, 5).value();
+    Terms::TermList table = terms({{1, kDc, 1}, {2, kCos, 4}, {1, kSin, 8}});
+    const Sequence samples = SamplingMath::sampleInput(table, 10, 5).value();
     const Description time = plot(Mode::time, samples, 10, 10, 5);
     const auto ys = [](const std::vector<PlotOverlays::Polyline>& curve) {
         std::vector<double> out;
@@ -286,27 +286,27 @@ TEST(AnalogueSignal, CachedValuesAreTheFreshOnesAndFollowAnEditedTerm)
         return out;
     };
     PlotOverlays::CurveCache cache;
-    const auto fresh = ys(PlotOverlays::analogueSignal(time, table, 3, kPixel));
-    EXPECT_EQ(ys(PlotOverlays::analogueSignal(time, table, 3, kPixel, &cache)), fresh);
-    EXPECT_EQ(ys(PlotOverlays::analogueSignal(time, table, 3, kPixel, &cache)), fresh);
+    const auto fresh = ys(PlotOverlays::analogueSignal(time, table, kPixel));
+    EXPECT_EQ(ys(PlotOverlays::analogueSignal(time, table, kPixel, &cache)), fresh);
+    EXPECT_EQ(ys(PlotOverlays::analogueSignal(time, table, kPixel, &cache)), fresh);
 
-    table[kPeriodRow][1] = 5;  // edited in place: same count, other values
-    EXPECT_EQ(ys(PlotOverlays::analogueSignal(time, table, 3, kPixel, &cache)),
-              ys(PlotOverlays::analogueSignal(time, table, 3, kPixel)));
-    EXPECT_NE(ys(PlotOverlays::analogueSignal(time, table, 3, kPixel, &cache)), fresh);
-    EXPECT_EQ(ys(PlotOverlays::analogueSignal(time, table, 2, kPixel, &cache)),
-              ys(PlotOverlays::analogueSignal(time, table, 2, kPixel)));
+    table[1].period = 5;  // edited in place: same count, other values
+    EXPECT_EQ(ys(PlotOverlays::analogueSignal(time, table, kPixel, &cache)),
+              ys(PlotOverlays::analogueSignal(time, table, kPixel)));
+    EXPECT_NE(ys(PlotOverlays::analogueSignal(time, table, kPixel, &cache)), fresh);
+    EXPECT_EQ(ys(PlotOverlays::analogueSignal(time, first(table, 2), kPixel, &cache)),
+              ys(PlotOverlays::analogueSignal(time, first(table, 2), kPixel)));
     const Description faster = plot(Mode::time, samples, 10, 10, 7);
-    EXPECT_EQ(ys(PlotOverlays::analogueSignal(faster, table, 2, kPixel, &cache)),
-              ys(PlotOverlays::analogueSignal(faster, table, 2, kPixel)));
+    EXPECT_EQ(ys(PlotOverlays::analogueSignal(faster, first(table, 2), kPixel, &cache)),
+              ys(PlotOverlays::analogueSignal(faster, first(table, 2), kPixel)));
 }
 
 // A zoomed curve panned and zoomed further on a grid of a power of two points a step: the values
 // the cache keeps for places it had and those it computes are the fresh ones, bit for bit.
 TEST(AnalogueSignal, CachedValuesAtOtherPlacesOfTheSameSignalAreTheFreshOnes)
 {
-    const TermArray table = terms({{1, kDc, 1}, {2, kCos, 4}, {1, kSin, 8}, {0.5, kCos, 2.7}});
-    const Sequence samples = SamplingMath::sampleInput(table, 4, 200, 25).value();
+    const Terms::TermList table = terms({{1, kDc, 1}, {2, kCos, 4}, {1, kSin, 8}, {0.5, kCos, 2.7}});
+    const Sequence samples = SamplingMath::sampleInput(table, 200, 25).value();
     const Description time = plot(Mode::time, samples, 200, 200, 25);  // 20 twips a step
     const auto points = [](const std::vector<PlotOverlays::Polyline>& curve) {
         std::vector<std::pair<double, double>> out;
@@ -327,22 +327,22 @@ TEST(AnalogueSignal, CachedValuesAtOtherPlacesOfTheSameSignalAreTheFreshOnes)
         part.firstBar = v.first;
         part.barCount = v.count;
         const double pixel = 20.0 / v.perStep;
-        EXPECT_EQ(points(PlotOverlays::analogueSignal(part, table, 4, pixel, &cache)),
-                  points(PlotOverlays::analogueSignal(part, table, 4, pixel)))
+        EXPECT_EQ(points(PlotOverlays::analogueSignal(part, table, pixel, &cache)),
+                  points(PlotOverlays::analogueSignal(part, table, pixel)))
             << v.first << " " << v.count << " " << v.perStep;
     }
 }
 
 TEST(AnalogueSignal, NothingToDraw)
 {
-    const TermArray table = terms({{2, kCos, 4}});
-    const TermArray broken = terms({{2, kCos, 0}, {1, kDc, 1}});  // a period of 0 is no number at all
+    const Terms::TermList table = terms({{2, kCos, 4}});
+    const Terms::TermList broken = terms({{2, kCos, 0}, {1, kDc, 1}});  // a period of 0 is no number at all
     const Sequence samples = filled(1, 4);
-    EXPECT_TRUE(PlotOverlays::analogueSignal(plot(Mode::time, samples, 4, 4, 5), broken, 2, kPixel).empty());
-    EXPECT_TRUE(PlotOverlays::analogueSignal(plot(Mode::frequency, samples, 4, 4, 5), table, 1, kPixel).empty());
-    EXPECT_TRUE(PlotOverlays::analogueSignal(plot(Mode::time, samples, 0, 0, 5), table, 1, kPixel).empty());
+    EXPECT_TRUE(PlotOverlays::analogueSignal(plot(Mode::time, samples, 4, 4, 5), broken, kPixel).empty());
+    EXPECT_TRUE(PlotOverlays::analogueSignal(plot(Mode::frequency, samples, 4, 4, 5), table, kPixel).empty());
+    EXPECT_TRUE(PlotOverlays::analogueSignal(plot(Mode::time, samples, 0, 0, 5), table, kPixel).empty());
     const std::vector<PlotOverlays::Polyline> one =
-        PlotOverlays::analogueSignal(plot(Mode::time, samples, 1, 1, 5), table, 1, kPixel);
+        PlotOverlays::analogueSignal(plot(Mode::time, samples, 1, 1, 5), table, kPixel);
     ASSERT_EQ(one.size(), 1u);
     EXPECT_EQ(one[0].size(), 1u);
 }

@@ -11,10 +11,10 @@ using ResultFileReader::readResultFile;
 
 TEST(ResultFileReader, ReadsTheHeaderAndEveryLineOfAWrittenFile)
 {
-    const fixtures::LoadedSample sample = fixtures::loadedSample(2);
+    const Sample::Example sample = fixtures::loadedSample(2);
     const ResultFile::HeaderTexts header{"1 + 2COS(2πn/4) + 1SIN(2πn/8)", sample.samplingFrequency, sample.noOfSample};
     const auto outcome =
-        AnalysisFlow::analyse(sample.state.inputArray, sample.state.inputTerm, header, fixtures::english());
+        AnalysisFlow::analyse(sample.terms, header, fixtures::english());
     ASSERT_TRUE(outcome);
     const auto read = readResultFile(outcome->fileText);
     ASSERT_TRUE(read) << ResultFileReader::describe(read.error());

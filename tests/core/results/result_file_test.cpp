@@ -17,9 +17,8 @@ using fixtures::TempDir;
 
 TEST(ResultFileText, FifteenLinesForOneCosine)
 {
-    MainState s;
-    ASSERT_EQ(s.appendTerm(2, kCos, 4), TableStatus::ok);
-    const auto run = Analysis::runAnalysis(s.inputArray, s.inputTerm, "4", "100", english());
+    const Terms::TermList terms{{2, kCos, 4}};
+    const auto run = Analysis::runAnalysis(terms, "4", "100", english());
     ASSERT_TRUE(run);
     const std::string text = ResultFile::resultFileText({"2COS(2πn/4)", "100", "4"}, run->noOfSample,
                                                         run->sampleArray, run->dftArray, english());

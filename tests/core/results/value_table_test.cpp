@@ -15,8 +15,8 @@ using ValueTable::Domain;
 
 Analysis::AnalysisResult runOf(std::int16_t index)
 {
-    const fixtures::LoadedSample s = fixtures::loadedSample(index);
-    auto run = Analysis::runAnalysis(s.state.inputArray, s.state.inputTerm, s.noOfSample, s.samplingFrequency,
+    const Sample::Example s = fixtures::loadedSample(index);
+    auto run = Analysis::runAnalysis(s.terms, s.noOfSample, s.samplingFrequency,
                                      fixtures::english());
     EXPECT_TRUE(run);
     return run.value();
@@ -80,7 +80,7 @@ TEST(ValueTable, ANonFiniteFieldIsLeftEmpty)
 {
     MainState table;
     ASSERT_EQ(table.appendTerm(1, kDc, 0), TableStatus::ok);
-    auto run = Analysis::runAnalysis(table.inputArray, table.inputTerm, "3", "0", fixtures::english());
+    auto run = Analysis::runAnalysis(fixtures::termsOf(table), "3", "0", fixtures::english());
     ASSERT_TRUE(run);
     EXPECT_EQ(ValueTable::csvText(Domain::time, run->sampleArray, run->noOfSample, run->samplingFrequency),
               "n,t (s),x[n]\r\n0,,1\r\n1,,1\r\n2,,1\r\n");

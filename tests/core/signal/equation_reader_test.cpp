@@ -25,12 +25,12 @@ TermList asWritten(TermList terms)
 TEST(EquationReader, ReadsBackEveryExample)
 {
     for (std::int16_t i = 1; i <= 4; ++i) {
-        const MainState s = fixtures::loadedSample(i).state;
+        const Terms::TermList s = fixtures::loadedSample(i).terms;
         for (const auto& settings : {english(), german(), fixtures::french(), fixtures::turkish()}) {
-            const std::string text = printOut::printEquation(s.inputArray, s.inputTerm, settings);
+            const std::string text = printOut::printEquation(s, settings);
             const auto read = readEquation(text, settings);
             ASSERT_TRUE(read) << text << ": " << EquationReader::describe(read.error());
-            EXPECT_EQ(*read, asWritten(Terms::termsOf(s.inputArray, s.inputTerm))) << text;
+            EXPECT_EQ(*read, asWritten(s)) << text;
         }
     }
 }

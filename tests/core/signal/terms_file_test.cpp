@@ -136,15 +136,17 @@ TEST(TermsFile, ATermArgumentReadsLikeALine)
 TEST(TermsFile, SavesEveryExampleAsItsTable)
 {
     for (std::int16_t i = 1; i <= 4; ++i) {
-        const fixtures::LoadedSample sample = fixtures::loadedSample(i);
-        const SignalFile file{Terms::termsOf(sample.state.inputArray, sample.state.inputTerm), sample.noOfSample,
+        const Sample::Example sample = fixtures::loadedSample(i);
+        const SignalFile file{sample.terms, sample.noOfSample,
                               sample.samplingFrequency};
         const auto read = readTermsFile(termsFileText(file, english()), english());
         ASSERT_TRUE(read);
         MainState restored;
         ASSERT_EQ(Terms::replaceTerms(restored, read->terms), TableStatus::ok);
-        EXPECT_TRUE(restored.inputArray == sample.state.inputArray) << "example " << i;
-        EXPECT_EQ(restored.inputTerm, sample.state.inputTerm);
+        MainState example;
+        ASSERT_EQ(Terms::replaceTerms(example, sample.terms), TableStatus::ok);
+        EXPECT_TRUE(restored.inputArray == example.inputArray) << "example " << i;
+        EXPECT_EQ(restored.inputTerm, example.inputTerm);
     }
 }
 
