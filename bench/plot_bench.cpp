@@ -257,6 +257,35 @@ void BM_ZoomRepaint(benchmark::State& state)
     s.setOverlays(false);
 }
 
+// The Time Domain plot with the analogue signal, zoomed in by a notch across the magnification
+// where the curve's points grow twice as dense (two notches in from the whole plot, then a third):
+// the notch computes the new half of the points in view, the worst of the zooms. Only the notch in
+// and its repaint are timed; the notch out again is not.
+void BM_AnalogueDensityDoubling(benchmark::State& state)
+{
+    PlotSession& s = plotSession();
+    s.entry("mnuPlotAnalogue")->setChecked(true);
+    s.command(true);
+    for (int i = 0; i < 2; ++i) s.wheel(400, 120);
+    QCoreApplication::processEvents();
+    std::chrono::duration<double> spent{0};
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        s.wheel(400, 120);
+        s.plot()->repaint();
+        spent += std::chrono::steady_clock::now() - start;
+        state.PauseTiming();
+        s.wheel(400, -120);
+        s.plot()->repaint();
+        state.ResumeTiming();
+    }
+    if (state.iterations() > 0) {
+        seconds["time zoom doubling"] = spent.count() / static_cast<double>(state.iterations());
+    }
+    s.unzoom();
+    s.entry("mnuPlotAnalogue")->setChecked(false);
+}
+
 // A zoom of the Frequency Domain plot with the continuous spectrum alone on, which is worked out
 // anew for each view, against the plain zoom.
 void BM_ContinuousZoomRepaint(benchmark::State& state)
@@ -333,6 +362,8 @@ void printSummary()
                         ms(zoomLabel(timeDomain, true, overlays).c_str()));
         }
     }
+    std::printf("| Time Domain plot with the analogue signal, a notch in where its points grow twice as dense | %.3f | |\n",
+                ms("time zoom doubling"));
     std::printf("\n| Continuous spectrum, Frequency Domain plot | Plain (ms) | With the line (ms) | Difference (ms, target <= 4) |\n"
                 "|---|---:|---:|---:|\n");
     for (const char* where : {"whole", "zoomed"}) {
@@ -376,6 +407,7 @@ BENCHMARK(BM_SpectrumCommandRepeated)->UseRealTime()->Unit(benchmark::kMilliseco
 BENCHMARK(BM_SwitchToHann)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZoomRepaint)->ArgsProduct({{0, 1}, {0, 1}, {0, 1}})->ArgNames({"time", "pan", "overlays"})
     ->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnalogueDensityDoubling)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ContinuousZoomRepaint)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ContinuousRepaint)->ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"zoomed", "continuous"})->UseRealTime()
     ->Unit(benchmark::kMillisecond);

@@ -158,10 +158,11 @@ double PlotState::analoguePixelTwips() const
     if (!mapping.zoom()) {
         return pixel;
     }
-    // Zoomed, a power of two points a step: the points of one view are among those of the views
-    // further in, and of the same view panned, which the curve's cache then keeps.
+    // Zoomed, a power of two points a step, at most a point a pixel: the points of one view are
+    // among those of the views further in, and of the same view panned, which the curve's cache
+    // then keeps; only where the points grow twice as dense are the new half computed.
     const double step = std::abs(static_cast<double>(plot_->layout.step));
-    return step / std::exp2(std::ceil(std::log2(std::max(1.0, step / pixel))));
+    return step / std::exp2(std::floor(std::log2(std::max(1.0, step / pixel))));
 }
 
 void PlotState::showView()
