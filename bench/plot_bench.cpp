@@ -29,9 +29,11 @@
 
 namespace {
 
-std::string zoomLabel(bool timeDomain, bool pan, bool overlays)
+// overlays: 0 none, 1 the plot's, 2 the continuous spectrum alone.
+std::string zoomLabel(bool timeDomain, bool pan, int overlays)
 {
-    return std::string(timeDomain ? "time " : "frequency ") + (pan ? "pan" : "zoom") + (overlays ? " overlays" : "");
+    const char* with[] = {"", " overlays", " line"};
+    return std::string(timeDomain ? "time " : "frequency ") + (pan ? "pan" : "zoom") + with[overlays];
 }
 
 // 17 twips between bars: about a pixel apart, so that the curve has a thousand-odd points.
@@ -99,6 +101,12 @@ struct PlotSession {
         QWheelEvent turn(at, plot()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, modifiers,
                          Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(plot(), &turn);
+    }
+    // Zoomed in by notches about bar 400.
+    void zoomIn(int notches) const
+    {
+        for (int i = 0; i < notches; ++i) wheel(400, 120);
+        QCoreApplication::processEvents();
     }
     // Back to the whole plot.
     void unzoom() const
@@ -232,20 +240,20 @@ void BM_SwitchToHann(benchmark::State& state)
 }
 
 // Arguments: 1 for a Time Domain plot, 0 for Frequency Domain; 1 for a pan (Shift+wheel), 0 for a
-// zoom; 1 with the overlays of the plot on (the analogue signal, or the marks and the continuous
-// spectrum). Zoomed in by ten notches about bar 400 (some 90 bars across), then a notch in and
-// out, or left and right, by turns, each with the repaint.
+// zoom; the overlays: 0 none, 1 the plot's (the analogue signal, or the marks and the continuous
+// spectrum), 2 the continuous spectrum alone, worked out anew for each view. Zoomed in by ten
+// notches about bar 400 (some 90 bars across), then a notch in and out, or left and right, by
+// turns, each with the repaint.
 void BM_ZoomRepaint(benchmark::State& state)
 {
     PlotSession& s = plotSession();
     const bool timeDomain = state.range(0) != 0;
     const bool pan = state.range(1) != 0;
-    const bool overlays = state.range(2) != 0;
-    s.setOverlays(overlays);
-    s.entry("actShowContinuousSpectrum")->setChecked(overlays);
+    const auto overlays = static_cast<int>(state.range(2));
+    s.setOverlays(overlays == 1);
+    s.entry("actShowContinuousSpectrum")->setChecked(overlays != 0);
     s.command(timeDomain);
-    for (int i = 0; i < 10; ++i) s.wheel(400, 120);
-    QCoreApplication::processEvents();
+    s.zoomIn(10);
     int turn = 120;
     measure(state, zoomLabel(timeDomain, pan, overlays), [&] {
         s.wheel(400, turn, pan ? Qt::ShiftModifier : Qt::NoModifier);
@@ -266,8 +274,7 @@ void BM_AnalogueDensityDoubling(benchmark::State& state)
     PlotSession& s = plotSession();
     s.entry("mnuPlotAnalogue")->setChecked(true);
     s.command(true);
-    for (int i = 0; i < 2; ++i) s.wheel(400, 120);
-    QCoreApplication::processEvents();
+    s.zoomIn(2);
     std::chrono::duration<double> spent{0};
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
@@ -286,25 +293,6 @@ void BM_AnalogueDensityDoubling(benchmark::State& state)
     s.entry("mnuPlotAnalogue")->setChecked(false);
 }
 
-// A zoom of the Frequency Domain plot with the continuous spectrum alone on, which is worked out
-// anew for each view, against the plain zoom.
-void BM_ContinuousZoomRepaint(benchmark::State& state)
-{
-    PlotSession& s = plotSession();
-    s.entry("actShowContinuousSpectrum")->setChecked(true);
-    s.command(false);
-    for (int i = 0; i < 10; ++i) s.wheel(400, 120);
-    QCoreApplication::processEvents();
-    int turn = 120;
-    measure(state, "frequency zoom line", [&] {
-        s.wheel(400, turn);
-        turn = -turn;
-        s.plot()->repaint();
-    });
-    s.unzoom();
-    s.entry("actShowContinuousSpectrum")->setChecked(false);
-}
-
 // The repaint of the Frequency Domain plot with the continuous spectrum (its lines kept from the
 // last change) against without: argument 1 zoomed as above, 0 the whole plot.
 void BM_ContinuousRepaint(benchmark::State& state)
@@ -314,10 +302,7 @@ void BM_ContinuousRepaint(benchmark::State& state)
     const bool continuous = state.range(1) != 0;
     s.entry("actShowContinuousSpectrum")->setChecked(continuous);
     s.command(false);
-    if (zoomed) {
-        for (int i = 0; i < 10; ++i) s.wheel(400, 120);
-    }
-    QCoreApplication::processEvents();
+    s.zoomIn(zoomed ? 10 : 0);
     measure(state, std::string("repaint ") + (zoomed ? "zoomed" : "whole") + (continuous ? " continuous" : " plain"),
             [&] { s.plot()->repaint(); });
     s.unzoom();
@@ -355,7 +340,7 @@ void printSummary()
     std::printf("\n| Zoom and pan, a notch of the wheel and the repaint | Zoom (ms, target <= 4) | Pan (ms, target <= 4) |\n"
                 "|---|---:|---:|\n");
     for (const bool timeDomain : {false, true}) {
-        for (const bool overlays : {false, true}) {
+        for (const int overlays : {0, 1}) {
             const char* with = timeDomain ? " with the analogue signal" : " with marks and continuous spectrum";
             std::printf("| %s plot%s | %.3f | %.3f |\n", timeDomain ? "Time Domain" : "Frequency Domain",
                         overlays ? with : "", ms(zoomLabel(timeDomain, false, overlays).c_str()),
@@ -372,7 +357,7 @@ void printSummary()
         std::printf("| repaint, %s plot | %.3f | %.3f | %.3f |\n", where, plainRepaint, line, line - plainRepaint);
     }
     const double zoomPlain = ms(zoomLabel(false, false, false).c_str());
-    const double zoomLine = ms("frequency zoom line");
+    const double zoomLine = ms(zoomLabel(false, false, 2).c_str());
     std::printf("| a zoom and its repaint (the line worked out anew) | %.3f | %.3f | %.3f |\n", zoomPlain, zoomLine,
                 zoomLine - zoomPlain);
 }
@@ -405,10 +390,9 @@ BENCHMARK(BM_TimeDomainCommand)->Arg(0)->Arg(1)->ArgName("analogue")->UseRealTim
 BENCHMARK(BM_SpectrumViewRepaint)->DenseRange(0, 2)->ArgName("view")->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SpectrumCommandRepeated)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SwitchToHann)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ZoomRepaint)->ArgsProduct({{0, 1}, {0, 1}, {0, 1}})->ArgNames({"time", "pan", "overlays"})
+BENCHMARK(BM_ZoomRepaint)->ArgsProduct({{0, 1}, {0, 1}, {0, 1}})->Args({0, 0, 2})->ArgNames({"time", "pan", "overlays"})
     ->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnalogueDensityDoubling)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ContinuousZoomRepaint)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ContinuousRepaint)->ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"zoomed", "continuous"})->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlotSummary)->Iterations(1);
