@@ -8,6 +8,10 @@
 
 namespace {
 
+// The process's peak once the window's commands and its cache have run, before the benchmarks of
+// other parts (the plot's views, the continuous spectrum, a graded class) add what they hold.
+double windowPeakMiB = 0.0;
+
 void BM_AddTermSampling(benchmark::State& state)
 {
     const Terms::TermSpan table = Bench::fullTable();
@@ -21,6 +25,7 @@ void BM_AddTermSampling(benchmark::State& state)
     }
     cache.setThreads(Bench::usableThreads());
     Bench::recordPeakMemory(state);
+    windowPeakMiB = Bench::peakMemoryMiB();
 }
 
 void threadArgs(benchmark::internal::Benchmark* b)
@@ -78,7 +83,7 @@ void printCacheSummary(const Bench::Seconds& seconds)
                                   " command beside a busy thread / on one thread beside it";
         line(label.c_str(), Bench::ratio(seconds(n + "Busy" + all), seconds(n + "Busy/threads:1")), "at most 1");
     }
-    std::printf("| Peak memory of the process (MiB) | %.1f | at most 64 |\n", Bench::peakMemoryMiB());
+    std::printf("| Peak memory of the process after the window's commands (MiB) | %.1f | at most 64 |\n", windowPeakMiB);
 }
 
 const bool registered = Bench::addSummaryPart({30, printCacheSummary});
