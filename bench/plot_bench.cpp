@@ -2,13 +2,17 @@
 // repaint with every overlay on and a bar highlighted against the plain plot's, a hover move, the
 // Time Domain command with the analogue signal on against off, a repaint in each spectrum view
 // with the Hann outline and a bar highlighted, and the switch to the Hann outline against the
-// repeated Frequency Domain command. Prints a summary of its own.
+// repeated Frequency Domain command; a zoom and a pan (a notch of the wheel each) with their
+// repaint, and what the continuous spectrum adds to a repaint and to a zoom. Prints a summary of
+// its own.
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTemporaryDir>
+#include <QWheelEvent>
 #include <chrono>
 #include <cstdio>
 #include <map>
@@ -24,6 +28,13 @@
 #include "window/plot/twips.h"
 
 namespace {
+
+// overlays: 0 none, 1 the plot's, 2 the continuous spectrum alone.
+std::string zoomLabel(bool timeDomain, bool pan, int overlays)
+{
+    const char* with[] = {"", " overlays", " line"};
+    return std::string(timeDomain ? "time " : "frequency ") + (pan ? "pan" : "zoom") + with[overlays];
+}
 
 // 17 twips between bars: about a pixel apart, so that the curve has a thousand-odd points.
 constexpr const char* kSpreadFsText = "30";
@@ -81,6 +92,27 @@ struct PlotSession {
                                    twipsToPixels(layout.half(), plot()->logicalDpiY()));
         QMouseEvent move(QEvent::MouseMove, at, plot()->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(plot(), &move);
+    }
+    // A notch of the wheel over a bar (Shift: a pan), as the window system would report it.
+    void wheel(int bar, int delta, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
+    {
+        const auto& layout = state()->description()->layout;
+        const QPointF at = plot()->contentsRect().topLeft() + QPointF(plot()->mapping().x(layout.barX(bar)), 100.0);
+        QWheelEvent turn(at, plot()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, modifiers,
+                         Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(plot(), &turn);
+    }
+    // Zoomed in by notches about bar 400.
+    void zoomIn(int notches) const
+    {
+        for (int i = 0; i < notches; ++i) wheel(400, 120);
+        QCoreApplication::processEvents();
+    }
+    // Back to the whole plot.
+    void unzoom() const
+    {
+        QKeyEvent zero(QEvent::KeyPress, Qt::Key_0, Qt::NoModifier, QStringLiteral("0"));
+        QCoreApplication::sendEvent(plot(), &zero);
     }
     void leave() const
     {
@@ -207,6 +239,76 @@ void BM_SwitchToHann(benchmark::State& state)
     s.entry("mnuPlotWindowNone")->trigger();
 }
 
+// Arguments: 1 for a Time Domain plot, 0 for Frequency Domain; 1 for a pan (Shift+wheel), 0 for a
+// zoom; the overlays: 0 none, 1 the plot's (the analogue signal, or the marks and the continuous
+// spectrum), 2 the continuous spectrum alone, worked out anew for each view. Zoomed in by ten
+// notches about bar 400 (some 90 bars across), then a notch in and out, or left and right, by
+// turns, each with the repaint.
+void BM_ZoomRepaint(benchmark::State& state)
+{
+    PlotSession& s = plotSession();
+    const bool timeDomain = state.range(0) != 0;
+    const bool pan = state.range(1) != 0;
+    const auto overlays = static_cast<int>(state.range(2));
+    s.setOverlays(overlays == 1);
+    s.entry("actShowContinuousSpectrum")->setChecked(overlays != 0);
+    s.command(timeDomain);
+    s.zoomIn(10);
+    int turn = 120;
+    measure(state, zoomLabel(timeDomain, pan, overlays), [&] {
+        s.wheel(400, turn, pan ? Qt::ShiftModifier : Qt::NoModifier);
+        turn = -turn;
+        s.plot()->repaint();
+    });
+    s.unzoom();
+    s.entry("actShowContinuousSpectrum")->setChecked(false);
+    s.setOverlays(false);
+}
+
+// The Time Domain plot with the analogue signal, zoomed in by a notch across the magnification
+// where the curve's points grow twice as dense (two notches in from the whole plot, then a third):
+// the notch computes the new half of the points in view, the worst of the zooms. Only the notch in
+// and its repaint are timed; the notch out again is not.
+void BM_AnalogueDensityDoubling(benchmark::State& state)
+{
+    PlotSession& s = plotSession();
+    s.entry("mnuPlotAnalogue")->setChecked(true);
+    s.command(true);
+    s.zoomIn(2);
+    std::chrono::duration<double> spent{0};
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        s.wheel(400, 120);
+        s.plot()->repaint();
+        spent += std::chrono::steady_clock::now() - start;
+        state.PauseTiming();
+        s.wheel(400, -120);
+        s.plot()->repaint();
+        state.ResumeTiming();
+    }
+    if (state.iterations() > 0) {
+        seconds["time zoom doubling"] = spent.count() / static_cast<double>(state.iterations());
+    }
+    s.unzoom();
+    s.entry("mnuPlotAnalogue")->setChecked(false);
+}
+
+// The repaint of the Frequency Domain plot with the continuous spectrum (its lines kept from the
+// last change) against without: argument 1 zoomed as above, 0 the whole plot.
+void BM_ContinuousRepaint(benchmark::State& state)
+{
+    PlotSession& s = plotSession();
+    const bool zoomed = state.range(0) != 0;
+    const bool continuous = state.range(1) != 0;
+    s.entry("actShowContinuousSpectrum")->setChecked(continuous);
+    s.command(false);
+    s.zoomIn(zoomed ? 10 : 0);
+    measure(state, std::string("repaint ") + (zoomed ? "zoomed" : "whole") + (continuous ? " continuous" : " plain"),
+            [&] { s.plot()->repaint(); });
+    s.unzoom();
+    s.entry("actShowContinuousSpectrum")->setChecked(false);
+}
+
 void printSummary()
 {
     const auto ms = [](const char* label) { return seconds.count(label) ? seconds[label] * 1e3 : 0.0; };
@@ -235,6 +337,29 @@ void printSummary()
     std::printf("\n| Switch to the Hann outline | Repeated command and repaint (ms) | Switch and repaint (ms) | Switch / command (target <= 1) |\n"
                 "|---|---:|---:|---:|\n| N = 1001, 1001 terms | %.2f | %.2f | %.2f |\n",
                 command, hann, command > 0 ? hann / command : 0.0);
+    std::printf("\n| Zoom and pan, a notch of the wheel and the repaint | Zoom (ms, target <= 4) | Pan (ms, target <= 4) |\n"
+                "|---|---:|---:|\n");
+    for (const bool timeDomain : {false, true}) {
+        for (const int overlays : {0, 1}) {
+            const char* with = timeDomain ? " with the analogue signal" : " with marks and continuous spectrum";
+            std::printf("| %s plot%s | %.3f | %.3f |\n", timeDomain ? "Time Domain" : "Frequency Domain",
+                        overlays ? with : "", ms(zoomLabel(timeDomain, false, overlays).c_str()),
+                        ms(zoomLabel(timeDomain, true, overlays).c_str()));
+        }
+    }
+    std::printf("| Time Domain plot with the analogue signal, a notch in where its points grow twice as dense | %.3f | |\n",
+                ms("time zoom doubling"));
+    std::printf("\n| Continuous spectrum, Frequency Domain plot | Plain (ms) | With the line (ms) | Difference (ms, target <= 4) |\n"
+                "|---|---:|---:|---:|\n");
+    for (const char* where : {"whole", "zoomed"}) {
+        const double plainRepaint = ms((std::string("repaint ") + where + " plain").c_str());
+        const double line = ms((std::string("repaint ") + where + " continuous").c_str());
+        std::printf("| repaint, %s plot | %.3f | %.3f | %.3f |\n", where, plainRepaint, line, line - plainRepaint);
+    }
+    const double zoomPlain = ms(zoomLabel(false, false, false).c_str());
+    const double zoomLine = ms(zoomLabel(false, false, 2).c_str());
+    std::printf("| a zoom and its repaint (the line worked out anew) | %.3f | %.3f | %.3f |\n", zoomPlain, zoomLine,
+                zoomLine - zoomPlain);
 }
 
 void BM_TimeDomainCommand(benchmark::State& state)
@@ -265,4 +390,9 @@ BENCHMARK(BM_TimeDomainCommand)->Arg(0)->Arg(1)->ArgName("analogue")->UseRealTim
 BENCHMARK(BM_SpectrumViewRepaint)->DenseRange(0, 2)->ArgName("view")->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SpectrumCommandRepeated)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SwitchToHann)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZoomRepaint)->ArgsProduct({{0, 1}, {0, 1}, {0, 1}})->Args({0, 0, 2})->ArgNames({"time", "pan", "overlays"})
+    ->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnalogueDensityDoubling)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ContinuousRepaint)->ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"zoomed", "continuous"})->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlotSummary)->Iterations(1);

@@ -35,6 +35,39 @@ bool overlap(const Box& a, const Box& b)
     return a.left < b.right() && b.left < a.right() && a.top < b.bottom() && b.top < a.bottom();
 }
 
+bool closerThan(const Box& a, const Box& b, double gap)
+{
+    return overlap({a.left - gap, a.top - gap, a.width + 2.0 * gap, a.height + 2.0 * gap}, b);
+}
+
+std::vector<bool> shown(const std::vector<Box>& captions, const Box& area, const std::vector<Box>& taken, double gap)
+{
+    std::vector<bool> written(captions.size(), false);
+    std::vector<Box> occupied = taken;
+    for (std::size_t i = 0; i < captions.size(); ++i) {
+        const Box& box = captions[i];
+        const bool inArea = box.left >= area.left && box.right() <= area.right() && box.top >= area.top &&
+                            box.bottom() <= area.bottom();
+        if (!inArea || std::any_of(occupied.begin(), occupied.end(), [&](const Box& o) { return closerThan(box, o, gap); })) {
+            continue;
+        }
+        written[i] = true;
+        occupied.push_back(box);
+    }
+    return written;
+}
+
+Box keptBetween(Box box, double left, double right)
+{
+    if (box.right() > right) {
+        box.left = right - box.width;
+    }
+    if (box.left < left) {
+        box.left = left;
+    }
+    return box;
+}
+
 std::vector<std::optional<Box>> levelCaptions(const std::vector<Level>& levels, const Area& area,
                                               const std::vector<Box>& taken)
 {

@@ -25,6 +25,8 @@ struct Box {
 
 // Whether the two boxes share any area; boxes that only touch do not.
 bool overlap(const Box& a, const Box& b);
+// Whether the two come closer to each other than gap.
+bool closerThan(const Box& a, const Box& b, double gap);
 
 // The plot's inner area and where its vertical axis stands; the room kept between a caption and a
 // line, and how far the legend stands from the axis, the top and the right edge.
@@ -75,5 +77,14 @@ Box legendBox(Corner corner, double width, double height, const Area& area);
 // covers a taken box is not chosen while the other is free of them.
 Corner legendCorner(double width, double height, const Area& area, const std::vector<Box>& drawn,
                     const std::vector<Box>& taken);
+
+// Which of the captions (each the box it would take, such as the marks of a scale's) are written,
+// in the order given: one that lies inside the area and keeps gap clear of every box taken and of
+// each caption written before it.
+std::vector<bool> shown(const std::vector<Box>& captions, const Box& area, const std::vector<Box>& taken, double gap);
+
+// The box moved sideways, as little as it takes, to lie between left and right (its left edge at
+// left where it is wider).
+Box keptBetween(Box box, double left, double right);
 
 }  // namespace CaptionLayout

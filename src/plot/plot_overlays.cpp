@@ -87,14 +87,18 @@ std::vector<double> termBits(Terms::TermSpan terms)
     return bits;
 }
 
+// The place of point i: i / perStep is exact at whole bars, where the value is the sample's to the bit.
+double placeOf(double first, long perStep, long i)
+{
+    return first + static_cast<double>(i) / static_cast<double>(perStep);
+}
+
 void computeValues(std::vector<double>& values, Terms::TermSpan terms, double samplingFrequency, double first,
                    long perStep, long count)
 {
     values.assign(static_cast<std::size_t>(count), 0.0);
     const auto valueAt = [own = Terms::TermList(terms.begin(), terms.end()), samplingFrequency, first, perStep](long i) {
-        // i / perStep is exact at whole bars, where the value is the sample's to the bit.
-        const double n = first + static_cast<double>(i) / static_cast<double>(perStep);
-        return SamplingMath::signalAt(own, n, samplingFrequency);
+        return SamplingMath::signalAt(own, placeOf(first, perStep, i), samplingFrequency);
     };
     SamplingMath::forEachPoint(values.data(), count, static_cast<long>(terms.size()), valueAt);
 }
@@ -106,16 +110,52 @@ const std::vector<double>& CurveCache::values(Terms::TermSpan terms, double samp
 {
     using BitEquality::sameBits;
     std::vector<double> bits = termBits(terms);
-    const bool holds = valid_ && sameBits(fs_, samplingFrequency) && sameBits(first_, first) && perStep_ == perStep &&
-                       values_.size() == static_cast<std::size_t>(count) && sameBits(terms_, bits);
-    if (!holds) {
+    const bool sameSignal = valid_ && sameBits(fs_, samplingFrequency) && sameBits(terms_, bits);
+    if (sameSignal && sameBits(first_, first) && perStep_ == perStep &&
+        values_.size() == static_cast<std::size_t>(count)) {
+        return values_;
+    }
+    if (!sameSignal) {
         computeValues(values_, terms, samplingFrequency, first, perStep, count);
         terms_ = std::move(bits);
         fs_ = samplingFrequency;
         first_ = first;
         perStep_ = perStep;
         valid_ = true;
+        return values_;
     }
+    // The same signal at other places (a zoomed curve panned or zoomed further): a value at a place
+    // the values held have, to the bit, is theirs; the others are computed.
+    shown_.assign(static_cast<std::size_t>(count), 0.0);
+    std::vector<long> missing;
+    for (long i = 0; i < count; ++i) {
+        const double n = placeOf(first, perStep, i);
+        const double j = std::round((n - first_) * static_cast<double>(perStep_));
+        const bool held = j >= 0.0 && j < static_cast<double>(values_.size()) &&
+                          sameBits(placeOf(first_, perStep_, static_cast<long>(j)), n);
+        if (held) {
+            shown_[static_cast<std::size_t>(i)] = values_[static_cast<std::size_t>(j)];
+        } else {
+            missing.push_back(i);
+        }
+    }
+    if (missing.empty()) {
+        return shown_;  // the values held cover these places: they stay, for the next ones
+    }
+    std::vector<double> computed(missing.size());
+    const auto valueAt = [own = Terms::TermList(terms.begin(), terms.end()), samplingFrequency, first, perStep,
+                          missing](long m) {
+        const double n = placeOf(first, perStep, missing[static_cast<std::size_t>(m)]);
+        return SamplingMath::signalAt(own, n, samplingFrequency);
+    };
+    SamplingMath::forEachPoint(computed.data(), static_cast<long>(missing.size()), static_cast<long>(terms.size()),
+                               valueAt);
+    for (std::size_t m = 0; m < missing.size(); ++m) {
+        shown_[static_cast<std::size_t>(missing[m])] = computed[m];
+    }
+    values_.swap(shown_);
+    first_ = first;
+    perStep_ = perStep;
     return values_;
 }
 

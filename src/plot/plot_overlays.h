@@ -42,7 +42,9 @@ std::vector<Polyline> runsOf(const std::vector<Point>& points);
 
 // The signal's values at the curve's points, kept from the last curve drawn with it, so that
 // plotting the same terms at the same places again (Time Domain pressed once more) computes no
-// cosine. Whether they still hold is found by comparing the terms bit for bit.
+// cosine, and a curve at other places of the same signal (a zoomed plot panned, or zoomed on a
+// grid that holds the last one's points) computes only the places the last one did not have.
+// Whether they still hold is found by comparing the terms, and each place, bit for bit.
 class CurveCache {
 public:
     // The values at n = first + i / perStep for i = 0..count-1.
@@ -55,6 +57,7 @@ private:
     double first_ = 0.0;
     long perStep_ = 0;
     std::vector<double> values_;
+    std::vector<double> shown_;  // values asked for that those held covered
     bool valid_ = false;
 };
 

@@ -13,11 +13,13 @@ namespace {
 // the ends went through Hz or s and back.
 constexpr double kInsideSlack = 1e-9;
 
-// The view moved (not resized) to lie inside the frame; the whole plot itself when it is as wide.
+// The view moved (not resized) to lie inside the frame; the whole plot itself when it is as wide,
+// or but for rounding (zoomed in and out by the same steps), so that it shows every place where it
+// is at the whole plot.
 View keptInside(const Frame& frame, View view)
 {
     const double width = view.width();
-    if (!(width < frame.width()) || !frame.zoomable()) {
+    if (!(width < frame.width() * (1.0 - kInsideSlack)) || !frame.zoomable()) {
         return whole(frame);
     }
     if (view.left < frame.left) {
@@ -134,6 +136,22 @@ View band(const Frame& frame, const View& view, double x0, double x1)
     const auto inFrame = [&](double x) { return std::clamp(toPlot(frame, view, x), frame.left, frame.right); };
     const View picked{inFrame(std::min(x0, x1)), inFrame(std::max(x0, x1))};
     return keptInside(frame, atLeastNarrowest(frame, picked));
+}
+
+PlotDescription::Description inView(const PlotDescription::Description& plot, const Frame& frame, const View& view)
+{
+    PlotDescription::Description shown = plot;
+    const double step = plot.layout.step;
+    if (isWhole(frame, view) || step == 0.0 || plot.barCount == 0) {
+        return shown;
+    }
+    const double a = (view.left - PlotGeometry::kAxisX) / step - 1.0;
+    const double b = (view.right - PlotGeometry::kAxisX) / step - 1.0;
+    const int first = std::max(plot.firstBar, static_cast<int>(std::floor(std::min(a, b))));
+    const int last = std::min(plot.lastBar(), static_cast<int>(std::ceil(std::max(a, b))));
+    shown.firstBar = std::min(first, last + 1);
+    shown.barCount = std::max(0, last - first + 1);
+    return shown;
 }
 
 double barWidth(double penPixels, double spacingPixels, double magnification)

@@ -62,6 +62,11 @@ View panned(const Frame& frame, const View& view, double screenDistance);
 // its middle to the narrowest view where it is narrower, cut to the frame.
 View band(const Frame& frame, const View& view, double x0, double x1);
 
+// The plot with only the bars in view as its drawn bars, and the one beyond each edge of the view
+// (a line through them reaches the edges): what is worth computing of a zoomed plot. The plot
+// itself at the whole plot.
+PlotDescription::Description inView(const PlotDescription::Description& plot, const Frame& frame, const View& view);
+
 // How wide (in pixels) a bar is drawn: the plot's pen at the whole plot; zoomed, the pen grown
 // with the magnification, but at most a third of the bars' spacing on the screen (where that is
 // wider than the pen), so that bars never merge. spacingPixels is the spacing at the whole plot.

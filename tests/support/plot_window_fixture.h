@@ -4,13 +4,16 @@
 #include <QDir>
 #include <QLineF>
 #include <QPoint>
+#include <QApplication>
 #include <QTest>
+#include <QWheelEvent>
 #include <vector>
 
 #include "support/window_fixture.h"
 #include "window/plot/plot_painting.h"
 #include "window/plot/plot_state.h"
 #include "window/plot/plot_surface.h"
+#include "window/plot/plot_zoom_control.h"
 
 // The window's plot: its surface, the state behind it and the entries of its context menu.
 class PlotWindowTest : public WindowTest {
@@ -49,6 +52,25 @@ protected:
         return plot()->contentsRect().topLeft() + mapping.point(layout.barX(index), layout.half() - above).toPoint();
     }
 
+    PlotZoomControl* zoomControl() const { return plotState()->zoom(); }
+    // Where bar index stands across the plot as it is shown, in the plot's pixels.
+    double barPixelX(int index) const
+    {
+        return plot()->contentsRect().left() + plot()->mapping().x(plotState()->description()->layout.barX(index));
+    }
+    // A turn of the wheel over the plot at `at` (the plot's pixels), as the window system reports
+    // it: angleDelta in eighths of a degree, 120 a notch, y > 0 turned away from the user.
+    void wheel(const QPointF& at, QPoint angleDelta, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWheelEvent event(at, plot()->mapToGlobal(at), QPoint(), angleDelta, Qt::NoButton, modifiers,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(plot(), &event);
+    }
+    void wheelNotches(const QPointF& at, int notches)
+    {
+        for (int i = 0; i < std::abs(notches); ++i) wheel(at, QPoint(0, notches > 0 ? 120 : -120));
+    }
+
     // What the keyboard cursor on bar reads out.
     QString spoken(int bar)
     {
@@ -56,6 +78,15 @@ protected:
         QTest::keyClick(plot(), Qt::Key_Home);
         for (int i = 0; i < bar; ++i) QTest::keyClick(plot(), Qt::Key_Right);
         return plot()->accessibleDescription();
+    }
+
+    // The captions as the plot's paint lays them out.
+    PlotPainting::CaptionPlaces captionPlaces() const
+    {
+        const PlotPainting::Canvas canvas = plot()->canvas();
+        const PlotPainting::WindowFunctionShapes shapes =
+            PlotPainting::windowFunctionShapes(plot()->scene().view.windowFunction, canvas.mapping);
+        return PlotPainting::captionPlaces(plot()->shownLines(), plot()->scene(), shapes, canvas, plot());
     }
 
     // The window function's marks as the plot paints them.

@@ -16,14 +16,6 @@ namespace {
 
 class PlotCaptionsTest : public PlotWindowTest {
 protected:
-    // The captions as the plot's paint lays them out.
-    PlotPainting::CaptionPlaces places() const
-    {
-        const PlotPainting::Canvas canvas = plot()->canvas();
-        const PlotPainting::WindowFunctionShapes shapes =
-            PlotPainting::windowFunctionShapes(plot()->scene().view.windowFunction, canvas.mapping);
-        return PlotPainting::captionPlaces(plot()->shownLines(), plot()->scene(), shapes, canvas, plot());
-    }
     // The whole pixels of the surface within a box of the inner area.
     QRect pixelsWithin(const QRectF& box) const
     {
@@ -76,7 +68,7 @@ TEST_P(LevelCaptions, StandOnAClearBackgroundInTheAxisCaptionsFace)
     EXPECT_EQ(canvas.font, axisCaption()->font());
     ASSERT_TRUE(QFontMetricsF(canvas.font).inFont(QLatin1Char('-')));
 
-    const PlotPainting::CaptionPlaces placed = places();
+    const PlotPainting::CaptionPlaces placed = captionPlaces();
     ASSERT_EQ(placed.levels.size(), plot()->scene().view.guides.size()) << "every caption finds a place";
     const QImage shown = plot()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QImage alone(shown.size(), QImage::Format_RGB32);
@@ -164,7 +156,7 @@ const char* const kWindowFunctions[][2] = {
 TEST_F(PlotCaptionsTest, ALegendNamesTheWindowFunctionAndTheBarsOnTheScreenAndInTheImage)
 {
     sampleThen("mnuSample2", "cmdFrequencyDomain");
-    EXPECT_FALSE(places().legend.has_value());
+    EXPECT_FALSE(captionPlaces().legend.has_value());
     const PlotPainting::Canvas canvas = plot()->canvas();
     const double axis = canvas.mapping.x(PlotGeometry::kAxisX);
     const auto green = [](QRgb pixel) { return QColor(pixel) == PlotPainting::kWindowFunctionColour; };
@@ -172,7 +164,7 @@ TEST_F(PlotCaptionsTest, ALegendNamesTheWindowFunctionAndTheBarsOnTheScreenAndIn
         entry(view)->trigger();
         for (const auto& [name, text] : kWindowFunctions) {
             entry(name)->trigger();
-            const std::optional<PlotPainting::PlacedLegend> legend = places().legend;
+            const std::optional<PlotPainting::PlacedLegend> legend = captionPlaces().legend;
             ASSERT_TRUE(legend.has_value()) << view << " " << text;
             ASSERT_EQ(legend->items.size(), 2u);
             EXPECT_EQ(legend->items[0].text, QLatin1String(text));
@@ -194,13 +186,13 @@ TEST_F(PlotCaptionsTest, ALegendNamesTheWindowFunctionAndTheBarsOnTheScreenAndIn
     // In the image, below its caption line, at twice the size.
     entry("mnuPlotCopyImage")->trigger();
     const QImage picture = QApplication::clipboard()->image();
-    const QRectF box = places().legend->box.translated(plot()->contentsRect().topLeft());
+    const QRectF box = captionPlaces().legend->box.translated(plot()->contentsRect().topLeft());
     const QRect inPicture = QRectF(box.topLeft() * 2 + QPointF(0, 2 * PlotImage::captionHeight(*plot())), box.size() * 2)
                                 .toAlignedRect()
                                 .adjusted(1, 1, -1, -1);
     EXPECT_GT(pixelsWhere(picture, inPicture, green), 0);
     entry("mnuPlotWindowNone")->trigger();
-    EXPECT_FALSE(places().legend.has_value());
+    EXPECT_FALSE(captionPlaces().legend.has_value());
     entry("mnuPlotCopyImage")->trigger();
     EXPECT_EQ(pixelsWhere(QApplication::clipboard()->image(), inPicture, green), 0);
 }
@@ -213,14 +205,14 @@ TEST_F(PlotCaptionsTest, TheLegendGoesTopRightWhereTheBarsReachTheTopLeft)
     ASSERT_TRUE(messages_.empty());
     ASSERT_LT(plotLines()[1].y2, 0.0f) << "bar 1 leaves the plot at the top";
     entry("mnuPlotWindowHann")->trigger();
-    const std::optional<PlotPainting::PlacedLegend> legend = places().legend;
+    const std::optional<PlotPainting::PlacedLegend> legend = captionPlaces().legend;
     ASSERT_TRUE(legend.has_value());
     EXPECT_GT(legend->box.right(), plot()->canvas().inner.width() - 10);
     EXPECT_LT(legend->box.right(), plot()->canvas().inner.width());
     // With a whole peak of 1.0 the bars stay below the corner, and the legend stands top left.
     choose(QStringLiteral("mnuClearEquation"));
     cosineThen("0.02", "100", "100", "1", "cmdFrequencyDomain");
-    EXPECT_LT(places().legend->box.left(), 100);
+    EXPECT_LT(captionPlaces().legend->box.left(), 100);
 }
 
 // A bar whose phase is undefined has no line in the Phase view; its readout stands at its foot on
@@ -234,7 +226,7 @@ TEST_F(PlotCaptionsTest, ABarTheViewLeavesOutIsReadOutAtTheAxis)
     const double axis = plot()->contentsRect().top() + plot()->mapping().y(plotState()->description()->layout.half());
     EXPECT_NEAR(place.y(), axis, 1.0);
     EXPECT_NEAR(place.x(), barPoint(10).x(), 1.0);
-    for (const PlotPainting::PlacedCaption& caption : places().levels) {
+    for (const PlotPainting::PlacedCaption& caption : captionPlaces().levels) {
         EXPECT_FALSE(caption.box.translated(plot()->contentsRect().topLeft()).contains(place))
             << caption.text.toStdString();
     }

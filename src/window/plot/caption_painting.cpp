@@ -33,7 +33,7 @@ QRectF rectOf(const Box& box)
 
 CaptionLayout::Area areaOf(const Canvas& canvas)
 {
-    return {canvas.inner.width(), canvas.inner.height(), canvas.mapping.x(PlotGeometry::kAxisX), kCaptionGap,
+    return {canvas.inner.width(), canvas.inner.height(), canvas.mapping.screenX(PlotGeometry::kAxisX), kCaptionGap,
             kLegendInset};
 }
 
@@ -51,7 +51,7 @@ std::vector<Box> drawnBoxes(const std::vector<PlotLine>& bars, const WindowFunct
     for (const PlotLine& bar : bars) {
         if (std::isfinite(bar.y1) && std::isfinite(bar.y2)) {
             add(canvas.mapping.point(bar.x1, bar.y1), canvas.mapping.point(bar.x2, bar.y2),
-                bar.penWidth / canvas.pixelRatio / 2.0);
+                canvas.mapping.barWidth(bar.penWidth / canvas.pixelRatio) / 2.0);
         }
     }
     for (const QLineF& mark : shapes.marks) add(mark.p1(), mark.p2(), 1.0);
@@ -127,13 +127,17 @@ CaptionPlaces captionPlaces(const std::vector<PlotLine>& bars, const PlotScene& 
                             const Canvas& canvas, const QPaintDevice* device)
 {
     CaptionPlaces places;
-    if (scene.view.guides.empty() && scene.view.legend.empty()) {
+    const bool scales = !scene.scales.horizontal.empty() || !scene.scales.vertical.empty();
+    if (scene.view.guides.empty() && scene.view.legend.empty() && scene.range.isEmpty() && !scales) {
         return places;
     }
     const QFontMetricsF metrics = device != nullptr ? QFontMetricsF(canvas.font, device) : QFontMetricsF(canvas.font);
-    // The plot's elements first, then each caption as it is placed: the legend, the levels.
+    // The plot's elements first, then each caption as it is placed: the range, the legend, the
+    // levels, the scales.
     std::vector<Box> taken;
     for (const QRectF& element : canvas.elements) taken.push_back(boxOf(element));
+    places.range = rangePlace(scene, canvas, metrics);
+    if (places.range) taken.push_back(boxOf(places.range->box));
     places.legend = legendPlace(bars, scene, shapes, canvas, metrics, taken);
     if (places.legend) taken.push_back(boxOf(places.legend->box));
     std::vector<CaptionLayout::Level> levels;
@@ -147,7 +151,11 @@ CaptionPlaces captionPlaces(const std::vector<PlotLine>& bars, const PlotScene& 
         if (boxes[i]) {
             const QRectF box = rectOf(*boxes[i]);
             places.levels.push_back({scene.view.guides[i].caption, box, QPointF(box.left(), box.top() + metrics.ascent())});
+            taken.push_back(*boxes[i]);
         }
+    }
+    if (scales) {
+        places.scales = scalePlaces(scene, canvas, metrics, taken);
     }
     return places;
 }
@@ -178,7 +186,7 @@ void paintCaptions(QPainter& painter, const CaptionPlaces& places, const Canvas&
 
 QRect axisCaptionRect(const QString& text, const QFont& font, const QRect& zero, const PlotMapping& mapping)
 {
-    const int right = static_cast<int>(std::floor(mapping.x(PlotGeometry::kAxisX) - kCaptionGap));
+    const int right = static_cast<int>(std::floor(mapping.screenX(PlotGeometry::kAxisX) - kCaptionGap));
     const int width = static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(text)));
     const int left = std::max(0, right - width);
     return QRect(left, zero.top(), right - left, zero.height());

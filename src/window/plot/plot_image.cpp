@@ -58,8 +58,9 @@ void paintPlot(QPainter& painter, const PlotSurface& surface)
     PlotPainting::paintBars(painter, surface.shownLines(), canvas);
     PlotPainting::paintOverlays(painter, surface.shownLines(), surface.scene(), canvas, {surface.analoguePixels()},
                                 false);
-    paintAxis(painter, *surface.lineXAxis(), canvas.mapping);
-    paintAxis(painter, *surface.lineYAxis(), canvas.mapping);
+    // The axes stand where they are, zoomed or not.
+    paintAxis(painter, *surface.lineXAxis(), canvas.mapping.unzoomed());
+    paintAxis(painter, *surface.lineYAxis(), canvas.mapping.unzoomed());
     const QLabel& zero = *surface.label5();
     painter.setFont(zero.font());
     painter.setPen(zero.palette().color(QPalette::WindowText));

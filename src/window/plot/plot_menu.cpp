@@ -40,6 +40,10 @@ PlotMenu::PlotMenu(PlotSurface* surface, Hooks hooks, std::function<QPoint()> me
     menu_->setObjectName(QStringLiteral("mnuPlot"));
     showMarks_ = addPlotMenuChoice(menu_, QStringLiteral("Show fs/2 and fs marks"), "mnuPlotMarks", false);
     showAnalogue_ = addPlotMenuChoice(menu_, QStringLiteral("Show analogue signal"), "mnuPlotAnalogue", false);
+    showScales_ = addPlotMenuChoice(menu_, QStringLiteral("Show Scales"), "actShowScales", false);
+    showContinuous_ =
+        addPlotMenuChoice(menu_, QStringLiteral("Show Continuous Spectrum"), "actShowContinuousSpectrum", false);
+    showContinuous_->setEnabled(false);
     menu_->addSeparator();
     viewsPlace_ = menu_->addSeparator();
     copyImage_ = addEntry(QStringLiteral("Copy Image"), "mnuPlotCopyImage");

@@ -20,10 +20,10 @@ QAction* addPlotMenuChoice(QMenu* menu, const QString& text, const char* objectN
                            QAction* before = nullptr);
 
 // The plot's context menu, opened by a right click or the Menu key on the plot: the overlays'
-// choices "Show fs/2 and fs marks" and "Show analogue signal" (off at start, kept for the
-// session), the spectrum views' entries, and the image export: "Copy Image" (also Ctrl+C on the
-// focused plot) and "Save Image As…" (PNG, SVG or PDF), each with a line above the plot that says
-// what it shows.
+// choices "Show fs/2 and fs marks", "Show analogue signal", "Show Scales" and "Show Continuous
+// Spectrum" (off at start, kept for the session), the spectrum views' entries, and the image
+// export: "Copy Image" (also Ctrl+C on the focused plot) and "Save Image As…" (PNG, SVG or PDF),
+// each with a line above the plot that says what it shows.
 class PlotMenu : public QObject {
     Q_OBJECT
 
@@ -44,6 +44,9 @@ public:
     QAction* addEntry(const QString& text, const char* objectName) { return addPlotMenuEntry(menu_, text, objectName); }
     QAction* showMarks() const { return showMarks_; }
     QAction* showAnalogue() const { return showAnalogue_; }
+    QAction* showScales() const { return showScales_; }
+    // Usable on Frequency Domain plots only (PlotState enables it).
+    QAction* showContinuous() const { return showContinuous_; }
     // The spectrum views' entries stand before this one, between the overlays and the images.
     QAction* viewsPlace() const { return viewsPlace_; }
 
@@ -66,6 +69,8 @@ private:
     QMenu* menu_;
     QAction* showMarks_;
     QAction* showAnalogue_;
+    QAction* showScales_;
+    QAction* showContinuous_;
     QAction* viewsPlace_;
     QAction* copyImage_;
     QAction* saveImage_;

@@ -15,10 +15,19 @@ constexpr double kCaptionTop = 2.0;     // pixels from the top to a mark's capti
 
 void paintBars(QPainter& painter, const std::vector<PlotLine>& lines, const Canvas& canvas, const QColor& colour)
 {
+    painter.save();
+    clipToZoomedStretch(painter, canvas);
+    const auto stretch = canvas.mapping.zoomedStretch();
     for (const PlotLine& line : lines) {
-        painter.setPen(QPen(colour, line.penWidth / canvas.pixelRatio, Qt::SolidLine, Qt::FlatCap));
-        painter.drawLine(canvas.mapping.point(line.x1, line.y1), canvas.mapping.point(line.x2, line.y2));
+        const double width = canvas.mapping.barWidth(line.penWidth / canvas.pixelRatio);
+        const QPointF from = canvas.mapping.point(line.x1, line.y1);
+        if (stretch && (from.x() + width < stretch->first || from.x() - width > stretch->second)) {
+            continue;  // out of view
+        }
+        painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::FlatCap));
+        painter.drawLine(from, canvas.mapping.point(line.x2, line.y2));
     }
+    painter.restore();
 }
 
 std::vector<QPolygonF> analoguePixels(const std::vector<PlotOverlays::Polyline>& curve, const PlotMapping& mapping)
@@ -51,7 +60,7 @@ void paintAnalogue(QPainter& painter, const std::vector<QPolygonF>& polylines, b
 }
 
 void paintMarks(QPainter& painter, const std::vector<PlotScene::Mark>& marks, const Canvas& canvas,
-                const std::optional<QRectF>& legend)
+                const std::vector<QRectF>& keptClear)
 {
     if (marks.empty()) {
         return;
@@ -78,8 +87,10 @@ void paintMarks(QPainter& painter, const std::vector<PlotScene::Mark>& marks, co
     }
     const double top = kCaptionTop;
     std::vector<PlotOverlays::Span> blocked;
-    if (legend && legend->top() < top + metrics.height() && top < legend->bottom()) {
-        blocked.push_back({legend->left(), legend->right()});
+    for (const QRectF& box : keptClear) {
+        if (box.top() < top + metrics.height() && top < box.bottom()) {
+            blocked.push_back({box.left(), box.right()});
+        }
     }
     const std::vector<bool> shown =
         PlotOverlays::shownCaptions(xs, widths, canvas.inner.width(), kCaptionOffset, kCaptionGap, blocked);
@@ -96,9 +107,13 @@ void paintOverlays(QPainter& painter, const std::vector<PlotLine>& bars, const P
     const WindowFunctionShapes shapes = windowFunctionShapes(scene.view.windowFunction, canvas.mapping);
     const CaptionPlaces captions = captionPlaces(bars, scene, shapes, canvas, painter.device());
     paintGuides(painter, scene.view.guides, canvas);
-    std::optional<QRectF> legend;
-    if (captions.legend) legend = captions.legend->box;
-    paintMarks(painter, scene.marks, canvas, legend);
+    std::vector<QRectF> keptClear;
+    if (captions.legend) keptClear.push_back(captions.legend->box);
+    if (captions.range) keptClear.push_back(captions.range->box);
+    painter.save();
+    clipToZoomedStretch(painter, canvas);
+    paintContinuous(painter, scene.continuous, canvas);
+    paintMarks(painter, scene.marks, canvas, keptClear);
     if (!scene.analogue.empty()) {
         if (analogue.layer != nullptr) {
             painter.drawPixmap(QPointF(0, 0), *analogue.layer);
@@ -110,6 +125,8 @@ void paintOverlays(QPainter& painter, const std::vector<PlotLine>& bars, const P
         paintBars(painter, scene.highlights, canvas, kHighlightColour);
     }
     paintWindowFunction(painter, shapes);
+    painter.restore();
+    paintScales(painter, scene, captions, canvas);
     paintCaptions(painter, captions, canvas);
 }
 

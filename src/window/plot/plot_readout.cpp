@@ -39,6 +39,18 @@ void PlotReadout::refresh()
     }
 }
 
+void PlotReadout::placesChanged()
+{
+    const std::optional<int> before = hover_;
+    if (pointer_) {
+        hoverAt(*pointer_);
+    }
+    refresh();
+    if (hover_ && hover_ == before && QToolTip::isVisible()) {
+        showTip(*hover_);
+    }
+}
+
 QPoint PlotReadout::menuPlace() const
 {
     return cursor_ ? barRect(*cursor_).center() : surface_->rect().center();
@@ -51,9 +63,11 @@ bool PlotReadout::eventFilter(QObject* watched, QEvent* event)
     }
     switch (event->type()) {
     case QEvent::MouseMove:
-        hoverAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+        pointer_ = static_cast<QMouseEvent*>(event)->position().toPoint();
+        hoverAt(*pointer_);
         return false;
     case QEvent::Leave:
+        pointer_.reset();
         setHover(std::nullopt);
         QToolTip::hideText();
         return false;
@@ -80,6 +94,9 @@ void PlotReadout::hoverAt(const QPoint& position)
     std::optional<int> bar;
     if (surface_->contentsRect().contains(position)) {
         bar = PlotDescription::barAt(*plot, mapping.xTwips(inner.x()), mapping.widthTwips(kReachPixels));
+    }
+    if (bar && !mapping.shows(plot->layout.barX(*bar))) {
+        bar.reset();  // out of a zoomed view
     }
     if (bar == hover_) {
         return;
@@ -125,6 +142,9 @@ bool PlotReadout::moveCursor(int key)
 void PlotReadout::setCursor(std::optional<int> bar)
 {
     cursor_ = bar;
+    if (cursor_) {
+        emit cursorMoved(*cursor_);
+    }
     showHighlights();
     if (!cursor_) {
         surface_->setAccessibleDescription(QString());

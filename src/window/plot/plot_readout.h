@@ -32,11 +32,19 @@ public:
     void forget();
     // The bars' lines or texts changed: the highlights and the description follow.
     void refresh();
+    // The bars moved on the surface (a zoom): the bar under the pointer is found again, and the
+    // highlights and the tooltip follow.
+    void placesChanged();
 
     std::optional<int> cursorBar() const { return cursor_; }
     // Where a menu opened from the keyboard stands: at the cursor's bar, else mid-plot; in the
     // surface's pixels.
     QPoint menuPlace() const;
+
+signals:
+    // The keyboard cursor went to bar, before it is highlighted and read out: a zoomed view
+    // follows it.
+    void cursorMoved(int bar);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -54,4 +62,5 @@ private:
     const Subject& subject_;
     std::optional<int> hover_;
     std::optional<int> cursor_;
+    std::optional<QPoint> pointer_;  // where the pointer last moved on the plot, while it is there
 };

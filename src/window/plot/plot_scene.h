@@ -50,8 +50,35 @@ struct PlotScene {
         std::optional<QString> axisCaption;
     };
 
+    // A mark of a scale with its caption ("0.25 Hz", "-40 dB"): along the horizontal axis at a
+    // screen place (twips from the inner left edge, as PlotZoom::toScreen gives them), along the
+    // vertical axis at twips from the inner top.
+    struct Tick {
+        double at;
+        QString caption;
+    };
+    struct Scales {
+        std::vector<Tick> horizontal;
+        std::vector<Tick> vertical;
+        double axis = 0.0;        // the horizontal axis, twips from the inner top
+        double frameLeft = 0.0;   // the stretch the bars stand on (PlotZoom::Frame), screen places
+        double frameRight = 0.0;
+        // Nothing of the plot goes below the horizontal axis (a spectrum's magnitudes and levels):
+        // the captions stand right under it, else along the bottom edge.
+        bool captionsBelowAxis = false;
+    };
+    // The continuous spectrum beneath a Frequency Domain plot's bars, and the windowed signal's
+    // beside it, at screen places (as the ticks).
+    struct ContinuousSpectrum {
+        std::vector<PlotOverlays::Polyline> plain;
+        std::vector<PlotOverlays::Polyline> windowed;
+    };
+
     SpectrumView view;
     std::vector<Mark> marks;
     std::vector<PlotOverlays::Polyline> analogue;
     std::vector<PlotLine> highlights;  // the bars read out
+    ContinuousSpectrum continuous;
+    Scales scales;
+    QString range;  // what a zoomed plot shows, "0.20 – 0.55 Hz"; empty at the whole plot
 };

@@ -2,11 +2,16 @@
 
 #include <QAction>
 #include <QMenu>
+#include <cmath>
 #include <new>
 
+#include "analysis/kept_spectrum.h"
+#include "plot/continuous_curve.h"
 #include "plot/plot_geometry.h"
+#include "plot/plot_scales.h"
 #include "results/print_out.h"
 #include "window/plot/plot_surface.h"
+#include "window/plot/plot_zoom_control.h"
 #include "window/plot/spectrum_viewer.h"
 
 namespace {
@@ -24,7 +29,14 @@ PlotState::PlotState(PlotSurface* surface, NumberText::NumberSettings settings, 
       menu_(new PlotMenu(
           surface, std::move(hooks), [this] { return readout_->menuPlace(); }, [this] { return imageCaption(); },
           this)),
-      views_(new SpectrumViewer(menu_->menu(), menu_->viewsPlace(), settings_, this))
+      views_(new SpectrumViewer(menu_->menu(), menu_->viewsPlace(), settings_, this)),
+      zoom_(new PlotZoomControl(
+          surface, [this] { return plot(); },
+          [this]() -> std::optional<double> {
+              const auto bar = readout_->cursorBar();
+              return bar && plot_ ? std::optional<double>(plot_->layout.barX(*bar)) : std::nullopt;
+          },
+          this))
 {
     connect(menu_->showMarks(), &QAction::toggled, this, &PlotState::showMarks);
     connect(menu_->showAnalogue(), &QAction::toggled, this, [this] {
@@ -32,6 +44,12 @@ PlotState::PlotState(PlotSurface* surface, NumberText::NumberSettings settings, 
         tellLeftOut();
     });
     connect(views_, &SpectrumViewer::changed, this, &PlotState::showView);
+    connect(menu_->showScales(), &QAction::toggled, this, &PlotState::showScales);
+    connect(menu_->showContinuous(), &QAction::toggled, this, &PlotState::showContinuous);
+    connect(zoom_, &PlotZoomControl::changed, this, &PlotState::showZoom);
+    connect(readout_, &PlotReadout::cursorMoved, this, [this](int bar) {
+        if (plot_) zoom_->reveal(plot_->layout.barX(bar));
+    });
     connect(menu_->menu(), &QMenu::aboutToShow, this, &PlotState::enableImage);
 }
 
@@ -43,6 +61,9 @@ void PlotState::plotDrawn(PlotDescription::Mode mode, const MainState& state, st
                                       surface_->innerWidth(), surface_->innerHeight());
     lastMode_ = mode;
     terms_ = Terms::termsOf(state.inputArray, state.inputTerm);
+    samples_ = state.sampleArray;
+    zoom_->setPlot();
+    surface_->setZoom(zoom_->zoom());
     showMarks();
     showAnalogue();
     showView();
@@ -57,11 +78,17 @@ void PlotState::forget()
     surface_->setMarks({});
     surface_->setAnalogue({});
     surface_->setSpectrumView(views_->refresh(nullptr));
+    zoom_->setPlot();
+    surface_->setZoom(std::nullopt);
+    surface_->setContinuous({});
+    surface_->setScales({});
+    surface_->setRange(QString());
     enableImage();
 }
 
 void PlotState::setKeptSpectrum(Analysis::KeptSpectrum* spectrum)
 {
+    keptSpectrum_ = spectrum;
     views_->setSpectrum(spectrum);
     showView();
 }
@@ -114,8 +141,9 @@ void PlotState::showAnalogue()
         return;
     }
     try {
-        surface_->setAnalogue(
-            PlotOverlays::analogueSignal(*plot_, terms_, surface_->mapping().widthTwips(1.0), &curveCache_));
+        // Zoomed, the curve is worked out for the bars in view only.
+        const PlotDescription::Description shown = PlotZoom::inView(*plot_, zoom_->frame(), zoom_->view());
+        surface_->setAnalogue(PlotOverlays::analogueSignal(shown, terms_, analoguePixelTwips(), &curveCache_));
     } catch (const std::bad_alloc&) {
         // The plot goes on without the curve; the next plot, or the choice made again, tries anew.
         surface_->setAnalogue({});
@@ -123,16 +151,99 @@ void PlotState::showAnalogue()
     }
 }
 
+double PlotState::analoguePixelTwips() const
+{
+    const PlotMapping mapping = surface_->mapping();
+    const double pixel = mapping.widthTwips(1.0);
+    if (!mapping.zoom()) {
+        return pixel;
+    }
+    // Zoomed, a power of two points a step, at most a point a pixel: the points of one view are
+    // among those of the views further in, and of the same view panned, which the curve's cache
+    // then keeps; only where the points grow twice as dense are the new half computed.
+    const double step = std::abs(static_cast<double>(plot_->layout.step));
+    return step / std::exp2(std::floor(std::log2(std::max(1.0, step / pixel))));
+}
+
 void PlotState::showView()
 {
     surface_->setSpectrumView(views_->refresh(plot()));
+    showContinuous();
+    showScales();
     readout_->refresh();
+}
+
+void PlotState::showZoom()
+{
+    surface_->setZoom(zoom_->zoom());
+    showMarks();
+    showAnalogue();
+    tellLeftOut();
+    showContinuous();
+    showScales();
+    readout_->placesChanged();
+}
+
+void PlotState::showContinuous()
+{
+    surface_->setContinuous(continuousLines());
+}
+
+PlotScene::ContinuousSpectrum PlotState::continuousLines()
+{
+    const bool shown = plot_ && plot_->mode == PlotDescription::Mode::frequency &&
+                       menu_->showContinuous()->isChecked() && keptSpectrum_ != nullptr &&
+                       keptSpectrum_->plain() != nullptr && views_->view() != SpectrumViews::View::phase;
+    if (!shown) {
+        return {};
+    }
+    // The line is a magnitude: on the Magnitude view's scale or in dB; the Phase view has no place for it.
+    const auto level = views_->view() == SpectrumViews::View::decibels ? ContinuousCurve::Level::decibels
+                                                                       : ContinuousCurve::Level::magnitude;
+    return continuous_.lines({*plot_, zoom_->frame(), zoom_->view(), samples_, views_->windowFunction(), level,
+                              keptSpectrum_->peak(), surface_->mapping().screenTwips(1.0)});
+}
+
+void PlotState::showScales()
+{
+    PlotScene::Scales scales;
+    if (plot_ && menu_->showScales()->isChecked()) {
+        const PlotMapping mapping = surface_->mapping();
+        const PlotZoom::Frame& frame = zoom_->frame();
+        for (const ScaleTicks::Tick& tick :
+             PlotScales::horizontalTicks(*plot_, frame, zoom_->view(), mapping.screenTwips(1.0), settings_)) {
+            scales.horizontal.push_back({tick.position, QString::fromStdString(tick.caption)});
+        }
+        const bool spectrum = plot_->mode == PlotDescription::Mode::frequency;
+        const SpectrumViews::View view = spectrum ? views_->view() : SpectrumViews::View::magnitude;
+        const PlotScales::Vertical vertical = view == SpectrumViews::View::decibels ? PlotScales::Vertical::decibels
+                                              : view == SpectrumViews::View::phase  ? PlotScales::Vertical::degrees
+                                                                                   : PlotScales::Vertical::values;
+        const double peak = keptSpectrum_ != nullptr ? keptSpectrum_->peak() : 0.0;
+        // Magnitudes and levels stand above the axis only: the scale of a spectrum stops there.
+        const bool aboveOnly = spectrum && view != SpectrumViews::View::phase;
+        for (const ScaleTicks::Tick& tick :
+             PlotScales::verticalTicks(*plot_, vertical, peak, mapping.heightTwips(1.0), settings_)) {
+            if (!aboveOnly || tick.position <= plot_->layout.half()) {
+                scales.vertical.push_back({tick.position, QString::fromStdString(tick.caption)});
+            }
+        }
+        scales.axis = plot_->layout.half();
+        scales.frameLeft = frame.left;
+        scales.frameRight = frame.right;
+        scales.captionsBelowAxis = aboveOnly;
+    }
+    surface_->setScales(std::move(scales));
+    surface_->setRange(plot_ ? QString::fromStdString(PlotScales::rangeCaption(*plot_, zoom_->frame(), zoom_->view(),
+                                                                               settings_))
+                             : QString());
 }
 
 void PlotState::enableImage()
 {
     // A plot that shows nothing has no image worth taking.
     menu_->setImage(!surface_->lines().empty() && plot_ && plot_->barCount > 0, lastMode_);
+    menu_->showContinuous()->setEnabled(plot_ && plot_->mode == PlotDescription::Mode::frequency);
 }
 
 void PlotState::tellLeftOut()

@@ -10,10 +10,13 @@
 #include "plot/plot_description.h"
 #include "plot/plot_overlays.h"
 #include "signal/main_state.h"
+#include "window/plot/continuous_lines.h"
 #include "window/plot/plot_menu.h"
 #include "window/plot/plot_readout.h"
+#include "window/plot/plot_scene.h"
 
 class PlotSurface;
+class PlotZoomControl;
 class SpectrumViewer;
 
 namespace Analysis {
@@ -26,6 +29,7 @@ class KeptSpectrum;
 //
 // After a command has drawn on the surface it calls plotDrawn; whenever the plot stops showing
 // what was described (a refused command, ClearResponse, ClearEquation, a new signal), forget.
+// The zoom's range in Hz or s outlasts both: the next plot shows it again where it fits.
 class PlotState : public QObject, private PlotReadout::Subject {
     Q_OBJECT
 
@@ -45,6 +49,7 @@ public:
     SpectrumViewer* spectrumViewer() const { return views_; }
     PlotReadout* readout() const { return readout_; }
     PlotMenu* menu() const { return menu_; }
+    PlotZoomControl* zoom() const { return zoom_; }
 
 private:
     const PlotDescription::Description* plot() const override { return plot_ ? &*plot_ : nullptr; }
@@ -55,7 +60,15 @@ private:
     PlotImage::Caption imageCaption() const;
     void showMarks();
     void showAnalogue();
+    // The width of a pixel, in the plot's twips, that the analogue signal's points are spaced by.
+    double analoguePixelTwips() const;
     void showView();
+    // What follows the zoom when it changes: everything placed in pixels or thinned by them.
+    void showZoom();
+    // The continuous spectrum beneath a Frequency Domain plot's bars, on the view's scale.
+    void showContinuous();
+    PlotScene::ContinuousSpectrum continuousLines();
+    void showScales();
     void enableImage();
     // Once a session: the analogue signal was left out for want of memory.
     void tellLeftOut();
@@ -66,10 +79,14 @@ private:
     PlotReadout* readout_;
     PlotMenu* menu_;
     SpectrumViewer* views_;
+    PlotZoomControl* zoom_;
+    Analysis::KeptSpectrum* keptSpectrum_ = nullptr;
 
     std::optional<PlotDescription::Description> plot_;
     PlotDescription::Mode lastMode_ = PlotDescription::Mode::time;
     Terms::TermList terms_;  // of the drawn plot, for the analogue signal
+    Sequence samples_{};     // x[n] of the plot's command, whose transform the continuous spectrum is
+    ContinuousLines continuous_;
     PlotOverlays::CurveCache curveCache_;  // the analogue signal's values of the last curve
     bool analogueLeftOut_ = false;         // since the last time it was told
     bool analogueLeftOutTold_ = false;

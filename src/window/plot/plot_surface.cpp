@@ -131,6 +131,36 @@ void PlotSurface::setHighlights(std::vector<PlotLine> lines)
     scene_.highlights = std::move(lines);
 }
 
+void PlotSurface::setContinuous(PlotScene::ContinuousSpectrum lines)
+{
+    scene_.continuous = std::move(lines);
+    update();
+}
+
+void PlotSurface::setScales(PlotScene::Scales scales)
+{
+    scene_.scales = std::move(scales);
+    update();
+}
+
+void PlotSurface::setRange(const QString& caption)
+{
+    scene_.range = caption;
+    update();
+}
+
+void PlotSurface::setZoom(std::optional<HorizontalZoom> zoom)
+{
+    zoom_ = zoom;
+    update();
+}
+
+void PlotSurface::setBand(std::optional<std::pair<double, double>> band)
+{
+    band_ = band;
+    update();
+}
+
 PlotPainting::Canvas PlotSurface::canvas() const
 {
     // The elements with a pixel more each way, for the pen of their lines in a picture, which
@@ -150,7 +180,7 @@ QRect PlotSurface::lineRect(const PlotLine& line) const
         return {};
     }
     const PlotMapping map = mapping();
-    const int margin = PlotGeometry::kPenWidth + 2;
+    const int margin = static_cast<int>(std::ceil(map.barWidth(PlotGeometry::kPenWidth))) + 2;
     const QRect inside = contentsRect();
     return QRectF(map.point(line.x1, line.y1), map.point(line.x2, line.y2))
                .normalized()
@@ -174,6 +204,9 @@ void PlotSurface::paintEvent(QPaintEvent* event)
     } catch (const std::bad_alloc&) {
         // The overlays' scratch could not be had: this paint shows the bars alone, the next one
         // tries again.
+    }
+    if (band_) {
+        PlotPainting::paintBand(painter, band_->first, band_->second, on);
     }
 }
 

@@ -3,6 +3,8 @@
 #include <QFrame>
 #include <QPixmap>
 #include <QPolygonF>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "plot/drawing_surface.h"
@@ -39,10 +41,25 @@ public:
     // be painted for want of memory throws std::bad_alloc and leaves the one shown before.
     void setAnalogue(std::vector<PlotOverlays::Polyline> curve);
     void setHighlights(std::vector<PlotLine> lines);
+    void setContinuous(PlotScene::ContinuousSpectrum lines);
+    void setScales(PlotScene::Scales scales);
+    void setRange(const QString& caption);
+
+    // The part of the plot shown across its frame: none for the whole plot. The mapping follows
+    // it; what was placed through the mapping in pixels (the analogue signal's layer) has to be
+    // set again.
+    void setZoom(std::optional<HorizontalZoom> zoom);
+    // The band of a drag with the left button, from and to in pixels from the inner left edge;
+    // on the screen only.
+    void setBand(std::optional<std::pair<double, double>> band);
+    const std::optional<std::pair<double, double>>& band() const { return band_; }
     // The analogue signal in pixels, for pictures of the plot.
     const std::vector<QPolygonF>& analoguePixels() const { return analoguePixels_; }
 
-    PlotMapping mapping() const { return {static_cast<double>(logicalDpiX()), static_cast<double>(logicalDpiY())}; }
+    PlotMapping mapping() const
+    {
+        return {static_cast<double>(logicalDpiX()), static_cast<double>(logicalDpiY()), zoom_};
+    }
     PlotPainting::Canvas canvas() const;
     // A line's box on the surface with room for the bars' pen, within the frame; empty for a line
     // whose end is not finite.
@@ -69,4 +86,6 @@ private:
     PlotScene scene_;
     std::vector<QPolygonF> analoguePixels_;
     QPixmap analogueLayer_;
+    std::optional<HorizontalZoom> zoom_;
+    std::optional<std::pair<double, double>> band_;
 };

@@ -16,7 +16,7 @@ void paintGuides(QPainter& painter, const std::vector<PlotScene::Guide>& guides,
     painter.save();
     // From the vertical axis: the margin left of it holds the captions.
     painter.setPen(QPen(kGuideColour, 1.0, Qt::DotLine, Qt::FlatCap));
-    const double axis = canvas.mapping.x(PlotGeometry::kAxisX);
+    const double axis = canvas.mapping.screenX(PlotGeometry::kAxisX);
     for (const PlotScene::Guide& guide : guides) {
         const double y = canvas.mapping.y(guide.y);
         painter.drawLine(QPointF(axis, y), QPointF(canvas.inner.width(), y));

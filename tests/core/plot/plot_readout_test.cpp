@@ -301,6 +301,38 @@ TEST(AnalogueSignal, CachedValuesAreTheFreshOnesAndFollowAnEditedTerm)
               ys(PlotOverlays::analogueSignal(faster, first(table, 2), kPixel)));
 }
 
+// A zoomed curve panned and zoomed further on a grid of a power of two points a step: the values
+// the cache keeps for places it had and those it computes are the fresh ones, bit for bit.
+TEST(AnalogueSignal, CachedValuesAtOtherPlacesOfTheSameSignalAreTheFreshOnes)
+{
+    const Terms::TermList table = terms({{1, kDc, 1}, {2, kCos, 4}, {1, kSin, 8}, {0.5, kCos, 2.7}});
+    const Sequence samples = SamplingMath::sampleInput(table, 200, 25).value();
+    const Description time = plot(Mode::time, samples, 200, 200, 25);  // 20 twips a step
+    const auto points = [](const std::vector<PlotOverlays::Polyline>& curve) {
+        std::vector<std::pair<double, double>> out;
+        for (const auto& run : curve) {
+            for (const auto& p : run) out.emplace_back(p.x, p.y);
+        }
+        return out;
+    };
+    struct Shown {
+        int first, count;
+        double perStep;
+    };
+    // Panned right and left, zoomed in (8 then 16 points a step) and out again.
+    const Shown views[] = {{40, 30, 4}, {46, 30, 4}, {34, 30, 4}, {40, 15, 8}, {44, 8, 16}, {30, 60, 2}, {0, 200, 1}};
+    PlotOverlays::CurveCache cache;
+    for (const Shown& v : views) {
+        Description part = time;
+        part.firstBar = v.first;
+        part.barCount = v.count;
+        const double pixel = 20.0 / v.perStep;
+        EXPECT_EQ(points(PlotOverlays::analogueSignal(part, table, pixel, &cache)),
+                  points(PlotOverlays::analogueSignal(part, table, pixel)))
+            << v.first << " " << v.count << " " << v.perStep;
+    }
+}
+
 TEST(AnalogueSignal, NothingToDraw)
 {
     const Terms::TermList table = terms({{2, kCos, 4}});

@@ -135,6 +135,43 @@ TEST(PlotZoom, ZoomStopsAtEightBarsAndAtTheWholePlot)
     }
 }
 
+// In and out by the same steps about different anchors, the view comes back as wide as the frame
+// but for rounding: that is the whole plot itself.
+TEST(PlotZoom, InAndOutByTheSameStepsIsTheWholePlot)
+{
+    const Frame frame = PlotZoom::frameOf(spread());
+    for (const double anchor : {800.0, 3333.3, 7777.7, 14900.0}) {
+        View view = PlotZoom::whole(frame);
+        for (int i = 0; i < 7; ++i) view = PlotZoom::zoomed(frame, view, PlotZoom::wheelFactor(120), anchor);
+        for (int i = 0; i < 7; ++i) view = PlotZoom::zoomed(frame, view, PlotZoom::wheelFactor(-120), anchor + i * 91.0);
+        EXPECT_TRUE(PlotZoom::isWhole(frame, view)) << anchor;
+    }
+}
+
+// The bars worth computing of a zoomed plot: those in view and one beyond each edge.
+TEST_F(PlotZoomOfSpread, InViewKeepsTheBarsInViewAndOneBeyondEachEdge)
+{
+    const Description& plot = spread();
+    const Description everything = PlotZoom::inView(plot, frame, all);
+    EXPECT_EQ(everything.firstBar, plot.firstBar);
+    EXPECT_EQ(everything.barCount, plot.barCount);
+    // Bar k stands at 720 + 17(k + 1): 3000 lies between bars 133 and 134, 5000 between 250 and 251.
+    const Description shown = PlotZoom::inView(plot, frame, zoomedIn);
+    EXPECT_EQ(shown.firstBar, 133);
+    EXPECT_EQ(shown.lastBar(), 251);
+    EXPECT_EQ(shown.values, plot.values);
+    // At the end of the plot, no bar past the last drawn.
+    const Description atEnd = PlotZoom::inView(plot, frame, {frame.right - 500.0, frame.right});
+    EXPECT_EQ(atEnd.lastBar(), plot.lastBar());
+    // Bars leftwards (fs < 0).
+    const Description leftwards = plotOf(Mode::time, 30, -20.0);
+    const Frame left = PlotZoom::frameOf(leftwards);
+    const Description part = PlotZoom::inView(leftwards, left, {300.0, 500.0});
+    // Bar k at 720 - 25(k + 1): 500 lies between bars 7 and 8, 300 between 15 and 16.
+    EXPECT_EQ(part.firstBar, 7);
+    EXPECT_EQ(part.lastBar(), 16);
+}
+
 TEST_F(PlotZoomOfSpread, BandFillsThePlotWithWhatLayBetweenItsEnds)
 {
     struct Case {
