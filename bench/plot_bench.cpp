@@ -266,9 +266,10 @@ void BM_ZoomRepaint(benchmark::State& state)
 }
 
 // The Time Domain plot with the analogue signal, zoomed in by a notch across the magnification
-// where the curve's points grow twice as dense (two notches in from the whole plot, then a third):
-// the notch computes the new half of the points in view, the worst of the zooms. Only the notch in
-// and its repaint are timed; the notch out again is not.
+// where the curve's points grow twice as dense (two notches in from the whole plot, then a third).
+// The notch and its repaint show the points the curve had; the new half of the points in view, the
+// most a zoom computes, follows when the window is idle, with its own repaint: timed apart. The
+// notch out again is not timed.
 void BM_AnalogueDensityDoubling(benchmark::State& state)
 {
     PlotSession& s = plotSession();
@@ -276,18 +277,24 @@ void BM_AnalogueDensityDoubling(benchmark::State& state)
     s.command(true);
     s.zoomIn(2);
     std::chrono::duration<double> spent{0};
+    std::chrono::duration<double> finer{0};
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         s.wheel(400, 120);
         s.plot()->repaint();
-        spent += std::chrono::steady_clock::now() - start;
+        const auto shown = std::chrono::steady_clock::now();
+        spent += shown - start;
         state.PauseTiming();
+        QCoreApplication::processEvents();
+        s.plot()->repaint();
+        finer += std::chrono::steady_clock::now() - shown;
         s.wheel(400, -120);
         s.plot()->repaint();
         state.ResumeTiming();
     }
     if (state.iterations() > 0) {
         seconds["time zoom doubling"] = spent.count() / static_cast<double>(state.iterations());
+        seconds["time zoom doubling, finer points"] = finer.count() / static_cast<double>(state.iterations());
     }
     s.unzoom();
     s.entry("mnuPlotAnalogue")->setChecked(false);
@@ -349,6 +356,8 @@ void printSummary()
     }
     std::printf("| Time Domain plot with the analogue signal, a notch in where its points grow twice as dense | %.3f | |\n",
                 ms("time zoom doubling"));
+    std::printf("| The same notch's finer points, when the window is idle again, and their repaint | (%.3f) | |\n",
+                ms("time zoom doubling, finer points"));
     std::printf("\n| Continuous spectrum, Frequency Domain plot | Plain (ms) | With the line (ms) | Difference (ms, target <= 4) |\n"
                 "|---|---:|---:|---:|\n");
     for (const char* where : {"whole", "zoomed"}) {

@@ -303,6 +303,36 @@ TEST_F(PlotZoomTest, TheOverlaysFollowTheZoom)
     EXPECT_LT(met, 100) << "not the whole curve";
 }
 
+// A notch in that makes the analogue signal's points twice as dense repaints at once with the points
+// the curve already had, and the finer points follow as soon as the window is idle.
+TEST_F(PlotZoomTest, TheAnaloguesFinerPointsFollowAZoomWhenTheWindowIsIdle)
+{
+    sampleThen("mnuSample3", "cmdTimeDomain");
+    entry("mnuPlotAnalogue")->setChecked(true);
+    const auto pointSpacing = [this] {
+        const QPolygonF& run = plot()->analoguePixels().front();
+        return run.size() > 1 ? run[1].x() - run[0].x() : 0.0;
+    };
+    QCoreApplication::processEvents();
+    bool deferred = false;
+    for (int notch = 0; notch < 12 && !deferred; ++notch) {
+        const double before = pointSpacing();
+        const double beforeMagnification = magnification();
+        wheelNotches(over(20), 1);
+        const double now = pointSpacing();
+        QCoreApplication::processEvents();
+        const double later = pointSpacing();
+        EXPECT_GE(later, 1.0 - 1e-9) << "at most a point a pixel";
+        EXPECT_LT(later, 2.0) << "and once idle, no fewer than one every two pixels";
+        if (later < now - 1e-9) {
+            deferred = true;
+            EXPECT_NEAR(now / magnification(), before / beforeMagnification, 1e-6)
+                << "the notch shows the points the curve had";
+        }
+    }
+    EXPECT_TRUE(deferred) << "no notch made the points denser";
+}
+
 // Zoomed in and back to the whole plot (with 0, the wheel and a double click), the plot is painted
 // pixel for pixel as before, overlays, view, highlight and image export included.
 TEST_F(PlotZoomTest, BackAtTheWholePlotEveryPixelIsAsBefore)

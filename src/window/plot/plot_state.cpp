@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QTimer>
 #include <cmath>
 #include <new>
 
@@ -134,16 +135,27 @@ void PlotState::showMarks()
     surface_->setMarks(std::move(marks));
 }
 
-void PlotState::showAnalogue()
+void PlotState::showAnalogue(Density density)
 {
     if (!plot_ || !menu_->showAnalogue()->isChecked()) {
         surface_->setAnalogue({});
         return;
     }
+    const double wanted = analoguePixelTwips();
+    // The points in view of the spacing shown so far are those the curve's cache holds.
+    const bool keptFirst = density == Density::keptFirst && analogueTwips_ > wanted;
+    analogueTwips_ = keptFirst ? analogueTwips_ : wanted;
+    if (keptFirst && !finerAnalogueDue_) {
+        finerAnalogueDue_ = true;
+        QTimer::singleShot(0, this, [this] {
+            finerAnalogueDue_ = false;
+            showAnalogue();
+        });
+    }
     try {
         // Zoomed, the curve is worked out for the bars in view only.
         const PlotDescription::Description shown = PlotZoom::inView(*plot_, zoom_->frame(), zoom_->view());
-        surface_->setAnalogue(PlotOverlays::analogueSignal(shown, terms_, analoguePixelTwips(), &curveCache_));
+        surface_->setAnalogue(PlotOverlays::analogueSignal(shown, terms_, analogueTwips_, &curveCache_));
     } catch (const std::bad_alloc&) {
         // The plot goes on without the curve; the next plot, or the choice made again, tries anew.
         surface_->setAnalogue({});
@@ -177,7 +189,7 @@ void PlotState::showZoom()
 {
     surface_->setZoom(zoom_->zoom());
     showMarks();
-    showAnalogue();
+    showAnalogue(Density::keptFirst);
     tellLeftOut();
     showContinuous();
     showScales();

@@ -59,7 +59,11 @@ private:
     // What the images' line above the plot says of the plot shown.
     PlotImage::Caption imageCaption() const;
     void showMarks();
-    void showAnalogue();
+    // The analogue signal at a point a pixel. A zoom in that would make its points twice as dense
+    // shows the points it already has at once and the finer ones when the window is idle again, so
+    // that the zoom's repaint never waits for them.
+    enum class Density { full, keptFirst };
+    void showAnalogue(Density density = Density::full);
     // The width of a pixel, in the plot's twips, that the analogue signal's points are spaced by.
     double analoguePixelTwips() const;
     void showView();
@@ -88,6 +92,8 @@ private:
     Sequence samples_{};     // x[n] of the plot's command, whose transform the continuous spectrum is
     ContinuousLines continuous_;
     PlotOverlays::CurveCache curveCache_;  // the analogue signal's values of the last curve
+    double analogueTwips_ = 0.0;           // the spacing of the shown curve's points
+    bool finerAnalogueDue_ = false;
     bool analogueLeftOut_ = false;         // since the last time it was told
     bool analogueLeftOutTold_ = false;
 };
