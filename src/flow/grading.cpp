@@ -265,6 +265,20 @@ std::string signalKey(const Terms::TermList& terms, std::optional<std::int16_t> 
     return key;
 }
 
+// What the comparison counted and named, into the grade.
+void takeCounts(Grade& grade, Comparison& c)
+{
+    grade.valuesCompared = c.valuesCompared;
+    grade.valuesDiffering = c.valuesDiffering;
+    grade.samplesDiffering = c.samplesDiffering;
+    grade.magnitudesDiffering = c.magnitudesDiffering;
+    grade.largestDifference = c.largestDifference;
+    grade.firstSample = std::move(c.firstSample);
+    grade.firstMagnitude = std::move(c.firstMagnitude);
+    grade.lines = std::move(c.lines);
+    grade.withinTolerance = c.someWithin;
+}
+
 }  // namespace
 
 const char* verdictWord(Verdict verdict)
@@ -336,15 +350,7 @@ Grade Grader::grade(std::string_view bytes, const Assignment* assignment)
     grade.programOutput = grade.fingerprint == expected->fingerprint;
     Comparison c = compare({file.lines, read->values}, {expected->lines, expected->values},
                            {options_.tolerance, read->used.decimalSeparator}, read->handedIn);
-    grade.valuesCompared = c.valuesCompared;
-    grade.valuesDiffering = c.valuesDiffering;
-    grade.samplesDiffering = c.samplesDiffering;
-    grade.magnitudesDiffering = c.magnitudesDiffering;
-    grade.largestDifference = c.largestDifference;
-    grade.firstSample = std::move(c.firstSample);
-    grade.firstMagnitude = std::move(c.firstMagnitude);
-    grade.lines = std::move(c.lines);
-    grade.withinTolerance = c.someWithin;
+    takeCounts(grade, c);
     if (c.someWithin) grade.notes.push_back("within " + options_.toleranceText);
     if (c.notANumberLine != 0) grade.notes.push_back("not a number at line " + std::to_string(c.notANumberLine));
     if (c.layout) {

@@ -124,8 +124,15 @@ const std::vector<double>& CurveCache::values(Terms::TermSpan terms, double samp
         valid_ = true;
         return values_;
     }
-    // The same signal at other places (a zoomed curve panned or zoomed further): a value at a place
-    // the values held have, to the bit, is theirs; the others are computed.
+    return valuesElsewhere(terms, samplingFrequency, first, perStep, count);
+}
+
+// The same signal at other places (a zoomed curve panned or zoomed further): a value at a place
+// the values held have, to the bit, is theirs; the others are computed.
+const std::vector<double>& CurveCache::valuesElsewhere(Terms::TermSpan terms, double samplingFrequency, double first,
+                                                       long perStep, long count)
+{
+    using BitEquality::sameBits;
     shown_.assign(static_cast<std::size_t>(count), 0.0);
     std::vector<long> missing;
     for (long i = 0; i < count; ++i) {

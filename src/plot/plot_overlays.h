@@ -52,6 +52,9 @@ public:
                                       long count);
 
 private:
+    const std::vector<double>& valuesElsewhere(Terms::TermSpan terms, double samplingFrequency, double first,
+                                               long perStep, long count);
+
     std::vector<double> terms_;  // code, magnitude and period of each term the values were made of
     double fs_ = 0.0;
     double first_ = 0.0;
