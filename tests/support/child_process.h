@@ -4,6 +4,7 @@
 // runs as, its mounts, its limits) ends with it, whoever runs the tests. The child hands back the
 // text its work returned; assertions belong in the parent, which reads it.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <grp.h>
 #include <poll.h>
 #include <sys/stat.h>
@@ -83,7 +84,10 @@ inline void openToEveryone(const std::filesystem::path& dir)
 }
 
 // A program of its own (the command-line tool, which starts its own threads) run as the ordinary
-// user in folder: its exit status and what it wrote on standard output and error.
+// user in folder: its exit status and what it wrote on standard output and error. The program is
+// opened before the child becomes that user, so that it runs wherever it was built, even below a
+// folder closed to others (a build in root's home). The child says on standard error why it could
+// not start the program, and ends with status 127.
 struct ProgramOutcome {
     int status = -1;
     std::string out;
@@ -104,12 +108,20 @@ inline ProgramOutcome runAsOrdinaryUser(const std::vector<std::string>& argument
         ::dup2(err[1], 2);
         ::close(out[0]);
         ::close(err[0]);
-        if (!becomeOrdinaryUser().empty() || ::chdir(folder.c_str()) != 0) ::_exit(127);
+        const auto fail = [](const std::string& why) {
+            const std::string line = why + "\n";
+            (void)!::write(2, line.data(), line.size());
+            ::_exit(127);
+        };
+        const int program = ::open(arguments.at(0).c_str(), O_PATH | O_CLOEXEC);
+        if (program < 0) fail("cannot open " + arguments[0] + ": " + std::strerror(errno));
+        if (const std::string problem = becomeOrdinaryUser(); !problem.empty()) fail(problem);
+        if (::chdir(folder.c_str()) != 0) fail("cannot enter " + folder + ": " + std::strerror(errno));
         std::vector<char*> argv;
         for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
         argv.push_back(nullptr);
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
+        ::execveat(program, "", argv.data(), environ, AT_EMPTY_PATH);
+        fail("cannot run " + arguments[0] + ": " + std::strerror(errno));
     }
     ::close(out[1]);
     ::close(err[1]);
